@@ -1,0 +1,29 @@
+// A decoration placed on the map (or the floor), and the price of one variant of a decoration kind.
+#pragma once
+
+#include <string>
+
+struct BVDecorationVO {
+    // The floor is owned and bought like a decoration of this kind.
+    static constexpr const char* kFloorResId = "floorSet";
+
+    // The pattern of its sprite frames' names, still to be filled with the animation's frame number.
+    std::string getResIdFormat() const;
+
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::string resId;
+    int mutantId = 0;
+    // Bits 0 and 1 of the map object's "type".
+    bool flag0 = false;
+    bool flag1 = false;
+};
+
+struct BVDecorationPriceVO {
+    std::string resId;
+    int mutantId = 0;
+    int cashPrice = 0;
+    int oilPrice = 0;
+};

@@ -1,0 +1,33 @@
+#include "model/BVExtVO.h"
+
+#include <cstdlib>
+#include <sstream>
+
+std::unique_ptr<BVExtVO> BVExtVO::create(int id, const std::string& text) {
+    auto record = std::make_unique<BVExtVO>();
+    record->init(id, text);
+    return record;
+}
+
+bool BVExtVO::init(int recordId, const std::string& text) {
+    id = recordId;
+    values_.clear();
+    std::istringstream pairs(text);
+    for (std::string pair; std::getline(pairs, pair, ';');) {
+        const auto colon = pair.find(':');
+        if (colon == std::string::npos) continue;
+        values_[pair.substr(0, colon)] = static_cast<int>(std::strtol(pair.c_str() + colon + 1, nullptr, 10));
+    }
+    return true;
+}
+
+int BVExtVO::getValFor(const std::string& key, int fallback) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? fallback : found->second;
+}
+
+std::string BVExtVO::getData() const {
+    std::string text;
+    for (const auto& [key, value] : values_) text += key + ':' + std::to_string(value) + ';';
+    return text;
+}

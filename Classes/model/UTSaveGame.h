@@ -1,0 +1,130 @@
+// The save store: keeps the restaurant in an encrypted SQLite file, "save.db", and turns that file into the cloud-save
+// file and back. Whatever fails, and whenever the process dies, the file holds either the old or the new state.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "model/SaveRow.h"
+
+class SqlConnection;
+
+class UTSaveGame {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+
+    // Stores every write made during its life together, or none of them. One failed write fails the whole, so the
+    // writes need no checks of their own; ext records written in it get their stored values back. Transactions nest:
+    // the outermost decides. For a purchase use BVGameModel::buyWithCash or buyWithRenqi, which add the charge.
+    //
+    //     Transaction transaction(*this);
+    //     deleteAllRows("medicalCart");
+    //     insertRow("medicalCart", {{"id", cart.id}, {"buildState", cart.buildState}});
+    //     return transaction.commit();
+    class Transaction {
+    public:
+        explicit Transaction(UTSaveGame& store);
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        ~Transaction();
+
+        bool commit();
+
+    private:
+        bool finish(bool keep);
+
+        UTSaveGame& store_;
+        bool finished_ = false;
+    };
+
+    UTSaveGame();
+    virtual ~UTSaveGame();
+
+    virtual bool init();
+    virtual void setupStarterData() {}
+
+    // Creates a missing save and migrates an old one. A file that cannot be read is reported to the player and is
+    // neither written nor uploaded from then on.
+    void checkSaveData();
+    bool isSaveReadable() const { return !unreadable_; }
+
+    // Rows. Table and column names are program constants; values are always bound. A failed write is logged.
+    SaveRows selectRows(const std::string& table);
+    // The new row's id, or 0 when nothing was stored.
+    int insertRow(const std::string& table, const SaveFields& fields);
+    bool updateRow(const std::string& table, int id, const SaveFields& fields);
+    bool deleteRow(const std::string& table, int id);
+    bool deleteAllRows(const std::string& table);
+    // Any other statement, with one value for each "?".
+    bool execSql(const std::string& sql, const std::vector<SqlValue>& values = {});
+
+    // The same, one column at a time.
+    void insertBegin(const std::string& table);
+    void insertAddKVPair(const std::string& column, SqlValue value);
+    int insertCommit();
+    void updateBegin(const std::string& table);
+    void updateAddKVPair(const std::string& column, SqlValue value);
+    void updateWhereId(int id);
+    bool updateCommit();
+
+    // Folders. An account name that is not a plain file name is refused: nothing changes and the result is false.
+    static std::string getSavablePath();
+    const std::string& getDatabasePath() const { return path_; }
+    void changeToDefaultSavePath();
+    bool changeToUserDir(const std::string& account);
+    // True when the folder was made, false when it was there already.
+    bool createUserDirIfNotExist(const std::string& account);
+    // Goes back to the shared save when the folder was the one in use.
+    void deleteUserDirIfExist(const std::string& account);
+    // Copies the shared save into the account's folder and goes on with the copy.
+    bool copyFileToUser(const std::string& account);
+
+    // The cloud-save file; empty when it cannot be made.
+    Bytes getZippedSqlite();
+    // Replaces the save by a cloud-save file. Anything but a complete and sound one is refused.
+    bool saveDataFile(std::span<const std::uint8_t> file);
+    // The encrypted file as it is; empty when it cannot be read.
+    Bytes getEncodedSqlite();
+
+    // While set, every write is skipped without a word and reports that it stored nothing.
+    bool writesSuspended = false;
+
+protected:
+    // Runs `undo` if the transaction under way is not stored; does nothing outside a transaction.
+    void onRollback(std::function<void()> undo);
+    // Another file has taken the place of the one that was read so far.
+    virtual void onSaveFileChanged() {}
+
+private:
+    struct PendingRow {
+        std::string table;
+        SaveFields fields;
+        int id = 0;
+    };
+
+    // Calls nest; the file is closed again by the last closeDB.
+    void openDB();
+    void closeDB();
+    bool canWrite() const { return !writesSuspended && !unreadable_; }
+    void usePath(std::string path);
+    void reportUnreadable();
+
+    bool createSave();
+    bool upgradeSaveData();
+
+    std::string path_;
+    bool unreadable_ = false;
+    std::unique_ptr<SqlConnection> connection_;
+    int openCount_ = 0;
+
+    int transactionDepth_ = 0;
+    bool transactionFailed_ = false;
+    std::vector<std::function<void()>> undo_;
+
+    PendingRow insert_;
+    PendingRow update_;
+};
