@@ -16,9 +16,9 @@ struct BVDecorationVO {
     int height = 0;
     std::string resId;
     int mutantId = 0;
-    // Bits 0 and 1 of the map object's "type".
-    bool flag0 = false;
-    bool flag1 = false;
+    // The picture hangs from its top edge, as on a wall.
+    bool topAnchored = false;
+    bool mirrored = false;
 };
 
 struct BVDecorationPriceVO {
