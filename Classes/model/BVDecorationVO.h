@@ -1,4 +1,4 @@
-// A decoration placed on the map (or the floor), and the price of one variant of a decoration kind.
+// A decoration placed on the map, or the floor.
 #pragma once
 
 #include <string>
@@ -19,11 +19,4 @@ struct BVDecorationVO {
     // The picture hangs from its top edge, as on a wall.
     bool topAnchored = false;
     bool mirrored = false;
-};
-
-struct BVDecorationPriceVO {
-    std::string resId;
-    int mutantId = 0;
-    int cashPrice = 0;
-    int oilPrice = 0;
 };

@@ -16,25 +16,139 @@
 
 #include "model/BVCustomerResVO.h"
 #include "model/BVCustomerVO.h"
+#include "model/BVDecorationVO.h"
+#include "model/BVExtVO.h"
 #include "model/BVFoodMachineVO.h"
 #include "model/BVLineVO.h"
 #include "model/BVMapMetaVO.h"
 #include "model/BVMedicalCartVO.h"
+#include "model/BVMissionVO.h"
+#include "model/BVUpgradeSituationVO.h"
 #include "model/BVWareHouseVO.h"
 #include "model/GameTables.h"
 #include "model/OfflineProfile.h"
 #include "model/UTSaveGame.h"
 
+struct MetaResponse;
+
 class BVGameModel : public UTSaveGame {
     // ---- Frame and event handlers (BVGameModel.cpp) ----
 public:
     static BVGameModel* getInstance();
+    bool init() override;
+    void setupStarterData() override;
+
+private:
+    void listenToCustomers();
+    void listenToCommands();
+    void onConfirmFinishLine(int lineX);
+    void onInstantFinishLine(int lineX);
+    void onInstantFinishMachine(int machineId);
+    void onInstantFinishMachineAd(int machineId);
+    void finishMachineEarly(BVFoodMachineVO& machine);
+    void onUIStomachSpeedUp(BVCustomerVO* customer);
+    void onUpgradeFinished();
 
     // ---- Ext records (BVGameModelExt.cpp) ----
+public:
+    // Never null, and the same object for the life of the process. The ids are named in BVExtVO.h.
+    BVExtVO* getExtData(int id);
+    bool modifyExtData(const BVExtVO* record);
+    int getExtValue(int id, const std::string& key, int fallback = 0) const;
+    // Sets one value and stores its record.
+    bool setExtValue(int id, const std::string& key, int value);
+    // Adds to a value (0 when absent), stores its record and answers the new value.
+    int addExtValue(int id, const std::string& key, int amount);
+    void loadExtData();
+    // False for a save that a newer client wrote, and for one that cannot be read (see isSaveReadable).
+    bool checkSaveVersion();
+    void assertDevice();
+
+private:
+    struct ExtSlot {
+        BVExtVO record;
+        std::string stored;  // the text of its row
+    };
+
+    void onSaveFileChanged() override;
+    void readExtRecords();
+    void bindSaveToDevice();
+
+    std::map<int, ExtSlot> extRecords_;
+    bool extRecordsRead_ = false;
 
     // ---- Restaurant record and currencies (BVGameModelRestaurant.cpp) ----
+public:
+    static constexpr int kRestaurantRowId = 1;
+
+    void loadResturantData();
+    // The time of the last save as the file has it; 0 when it cannot be read.
+    int getRealTimeStampWithLoading();
+    void startDirtySave();
+    bool saveRestaurantData(bool force);
+    void saveDayTime() { saveRestaurantData(true); }
+    void updateGameLengthForSecond();
+    // A negative balance is refused.
+    void setCash(std::int64_t value, bool notIncome = false);
+    void setRenqi(std::int64_t value);
+    void setLevel(int value);
+    int getPlayTime() const { return playTime_; }
+
+    // To be read freely, and changed through the setters.
+    std::int64_t cash = 0;
+    std::int64_t renqi = 0;
+    int level = 0;
+    std::string restaurantName;
+    int realTimestamp = 0;  // when the record was last saved
+    int lastRefreshCustomerTimestamp = 0;
+    int customerResShopExtraCapacity = 0;
+
+private:
+    bool recordDirty_ = false;
+    int playTime_ = 0;
 
     // ---- Play-time and payment limits (BVGameModelLimits.cpp) ----
+public:
+    static constexpr int kNoBirthday = -999999999;
+    enum PaymentAnswer : int {
+        kPaymentAllowed = 0,
+        kPaymentNeedsRealName = -1,
+        kPaymentOverMonthlyLimit = -2,
+        kPaymentOverSingleLimit = -3,
+        kPaymentTooYoung = -4,
+    };
+
+    static bool isOpeningRealNameLimit();
+    bool isSaveContainsRealNameId();
+    int getSaveRealNameBirthDay();
+    void setSaveRealNameBirthDay(int birthday);
+    void cleanLocalRealNameInfo();
+    int getAge();  // -1 without a birthday
+    bool isReleasedRealNameReward();
+    void releasedRealNameReward();
+    bool isNotRealNamedInBegining();
+    void setNotRealNamed();
+
+    // Counts one second of play.
+    void checkIfHitPlayTimeLimit();
+    void checkIfNeedRefreshTimeStartPoints();
+    bool ifHit15DaysRistriction() const { return hit15Days_; }
+    int getDailyPlayTime();
+    void setDailyPlayTime(int seconds);
+    int getWeeklyPlayTime();
+    void setWeeklyPlayTime(int seconds);
+
+    int getPaymentValue();
+    void setPaymentValue(int yuan);
+    void addPaymentValue(int yuan);
+    void cleanLocalPaymentValue() { setPaymentValue(0); }
+    PaymentAnswer askForPayment(int yuan);
+
+private:
+    void countGuestSecond();
+    void countMinorSecond();
+
+    bool hit15Days_ = false;
 
     // ---- Game data and texts (BVGameModelData.cpp) ----
 public:
@@ -397,16 +511,155 @@ private:
     BVLineVO* lineForNewMachine() const;
 
     // ---- Restaurant level and population limit (BVGameModelLevel.cpp) ----
+public:
+    // Also refreshes upgradeSituation.
+    bool canUpgradeRestaurant();
+    void upgradeRestaurant();
+    void recordPopulationLimit();
+
+    BVUpgradeSituationVO upgradeSituation;
 
     // ---- Decorations and floors (BVGameModelDecorations.cpp) ----
+public:
+    void loadDecorations() { getExtData(ext::kDecorationVariants); }
+    void loadDecorationOwn() { getExtData(ext::kDecorationsOwned); }
+
+    // Variant 0 is always valid, owned and free. A variant that the game data lacks has price 0 and cannot be bought.
+    bool isValidDecoId(const std::string& resId, int mutantId) const;
+    const BVDecorationPriceVO* getDecorationPrice(const std::string& resId, int mutantId) const;
+    int getDecorationRawCashPrice(const std::string& resId, int mutantId) const;
+    int getOriginalDecorationPrice(const std::string& resId, int mutantId) const;
+    int getDecorationPriceOilOriginal(const std::string& resId, int mutantId) const;
+    int getDecorationPriceCash(const std::string& resId, int mutantId);
+    int getDecorationPriceOil(const std::string& resId, int mutantId);
+    bool isDecoBought(const std::string& resId, int mutantId);
+    bool decoBuy(const std::string& resId, int mutantId, bool withRenqi);
+    bool decoGift(const std::string& resId, int mutantId);
+
+    int decoGetMutant(int x, int y, const std::string& resId);
+    void decoSetMutant(int x, int y, const std::string& resId, int mutantId);
+    void decoSetMutantMemory(int x, int y, const std::string& resId, int mutantId);  // until writeToMutantDisk
+    void writeToMutantDisk();
+    bool decoReset();
+
+    void replaceFloor(int mutantId);
+    std::string getCurrentFloorFileName();
+    BVDecorationVO* getCurrentFloorVO();
+
+private:
+    BVDecorationVO floor_{.x = -1, .y = -1, .resId = BVDecorationVO::kFloorResId};
 
     // ---- Missions, staff characters and stats (BVGameModelMissions.cpp) ----
+public:
+    void loadMission();
+    // 0 when a new mission was drawn, else the minutes until the next one.
+    int missionRefresh();
+    std::string missionFetchStatus();
+    bool missionComplete();
+    // Counts one step if the current mission is of that type.
+    void advanceMission(BVMissionVO::Type type);
+
+    void loadBuffNpcs() { getExtData(ext::kStaffOwned); }
+    bool doesOwnNpc(const std::string& name) const;  // for good or on trial
+    void activeNpc(const std::string& name);
+    bool isNpcTryingValid(const std::string& name) const;
+    bool isNpcTryingOnly(const std::string& name) const;
+    bool haveNpcTryChance(const std::string& name) const;
+    void tryNpc(const std::string& name);
+
+    void loadStats() { getExtData(ext::kStats); }
+    int addStats(const std::string& key, int amount) { return addExtValue(ext::kStats, key, amount); }
+    void loadCustomerUnlocked();
+    bool hasCustomerUnlocked(int detailedId) const;
+
+    BVMissionVO mission;
 
     // ---- Advertisement boosts and daily limits (BVGameModelAds.cpp) ----
+public:
+    void loadBoostInfo() { getExtData(ext::kLineBoost); }
+    void adBoostService(int lineX);
+    bool isAdBoostService(int lineX) const;
+    void configAdPlayLimitTable();
+    bool isAdUnderPlayLimits(const std::string& placement);
+    void increaseAdPlayTime(const std::string& placement);
+    // Local dates as yyyymmdd.
+    static int getDate();
+    static int getNextDay();
+
+private:
+    std::map<std::string, int> adPlayLimits_;
 
     // ---- Purchase catalogue and TV-man rewards (BVGameModelPurchases.cpp) ----
+public:
+    struct IapInfo {
+        int index = 0;
+        std::string productId;
+        std::string kind;
+        std::string displayPrice;
+        int price = 0;  // yuan
+    };
+
+    static const std::vector<IapInfo>& loadIapConfig();
+    static IapInfo getIapInfoByName(const std::string& productId);  // all empty for an unknown product
+
+    void onTVManPlayed();
+    int getTVManNextReward() const;
+    int getRestTimesToNextLevel() const;
 
     // ---- Income statistics, hints, review and machine exchange (BVGameModelServices.cpp) ----
+public:
+    static constexpr int kIncomeHistoryLength = 8;
+    static constexpr float kIncomePeriod = 60.0f;  // seconds
+    struct MachinePlace {
+        int lineX = 0;
+        int slotY = 0;
+        float tileX = 0;
+        float tileY = 0;
+    };
+
+    void startRefreshIncomStatistics();
+    void refreshIncomeHistory();
+    std::deque<std::int64_t> getIncomeHistory() const { return incomeHistory_; }  // oldest first
+    int getGameLengthForSecond() const;
+    void clearGameLength();
+    void startCheckIfNeedsToShowLittleHints();
+    void requestAppReviewIfNotDidThisBefore();
+
+    void startExchanging();
+    void exchangeMachinePosition(const BVFoodMachineVO* a, const BVFoodMachineVO* b);
+    std::int64_t calcExchangingPrice() const;
+    void confirmExchanging(std::function<void(bool)> callback);
+    // Pays for the plan and moves the machines: what a "yes" to confirmExchanging does.
+    bool applyExchanging();
+
+    std::map<int, MachinePlace> exchangePlan;  // by machine id
+
+private:
+    void showLittleHint();
+    std::vector<BVFoodMachineVO*> machinesToMove() const;
+
+    std::deque<std::int64_t> incomeHistory_;
 
     // ---- Automatic login and cloud save (BVGameModelCloud.cpp) ----
+public:
+    using CloudCallback = std::function<void(const MetaResponse&)>;
+
+    // Both end with exactly one of AUTO_LOGIN_SUCCESS and AUTO_LOGIN_FAILED.
+    void logInAutomatically();
+    void logInAutomaticallyOld();
+    void onLoginSuccess();
+    void onLoginDownloadFailed();
+    void showAlert(const std::string& text);
+    static bool isUserOnLine();
+
+    void uploadAutomatically();
+    void uploadData(CloudCallback callback);
+    // The response is ok only when the downloaded save is in place.
+    void downloadData(CloudCallback callback);
+    void claimDailyRewards(const std::function<void(int)>&) {}
+    void checkIfHasReward();
+
+private:
+    bool uploading_ = false;
+    bool downloading_ = false;
 };
