@@ -1,0 +1,118 @@
+// Answers the game's requests from the store. It knows no sockets: a test or a fuzzer calls `handle` directly.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/Call.h"
+#include "server/Content.h"
+#include "server/Database.h"
+#include "server/Options.h"
+
+namespace server {
+
+struct Request {
+    std::string method = "POST";
+    std::string path = "/client_rpc";
+    std::map<std::string, std::string> query;
+    std::string body;
+    int region = 0;  // position in kRegionKeys of the region that received it
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+class Service {
+public:
+    static constexpr std::size_t kMaxBodySize = 16 << 20;
+
+    // Throws std::runtime_error when the store cannot be opened.
+    explicit Service(Options options);
+
+    // The addresses that replies send the game to; at first those that follow from the options.
+    void setAddresses(const RegionAddresses& addresses);
+
+    // Any thread may call it. It never throws, and only a reply of status 200 has changed anything.
+    Reply handle(const Request& request);
+
+private:
+    struct Account {
+        std::int64_t uid = 0;
+        std::string name;
+        std::string password;
+        int region = 0;
+    };
+
+    // Service.cpp
+    Reply route(const Request& request);
+    Reply answerRpc(const Request& request, void (Service::*dispatch)(Call&));
+    void clientRpc(Call& call);
+    void playerRpc(Call& call);
+    Reply serverList() const;
+    void logError(Call& call);
+    void writeServer(Call& call, int region) const;
+    std::int64_t now() const;
+
+    // ServiceAccounts.cpp
+    void accountOperation(Call& call);
+    void signUp(Call& call, bool withPassword);
+    void bindContact(Call& call);
+    void findLoginServer(Call& call);
+    void logIn(Call& call);
+    void gameLogIn(Call& call);
+    void createPlayer(Call& call);
+    void recordResources(Call& call);
+    std::optional<Account> findAccount(const char* condition, Database::Parameters parameters);
+    std::optional<Account> authenticate(Call& call, const Text& name, const Text& password);
+    std::optional<Account> findPlayer(std::uint32_t uid);
+    std::optional<Account> findPlayerByText(const Text& uid);
+    Account callingPlayer(const Call& call);
+
+    // ServicePasswordReset.cpp
+    int askPasswordReset(const Request& request);
+    Reply confirmPasswordReset(const Request& request);
+
+    // ServiceSaves.cpp
+    void saveServer(Call& call);
+    void migrateSave(Call& call);
+    void recordTime(Call& call);
+    void cloudSaveAbility(Call& call);
+    void upload(Call& call);
+    void download(Call& call);
+    void releaseBinding(Call& call, const Text& device);
+    std::optional<Account> admitDevice(Call& call, const Text& uid, const Text& device);
+    std::optional<Account> admitTransfer(Call& call, const Text& uid, const Text& platform, const Text& device,
+                                         const Text& signature);
+
+    // ServiceGifts.cpp
+    void announcement(Call& call);
+    void pendingRewards(Call& call);
+    void claimReward(Call& call);
+    void claimGiftCode(Call& call);
+    std::vector<Content::Reward> unclaimedRewards(const Account& account);
+    void markClaimed(const Account& account, int rewardId);
+
+    // ServiceRealName.cpp
+    void verifyRealName(Call& call);
+    void queryRealName(Call& call);
+
+    const Options options_;
+    const std::filesystem::path contentFile_;
+    std::mutex mutex_;
+    RegionAddresses addresses_;
+    Database store_;
+    // A ticket only bridges the moment between two requests of a login, so it never goes to disk.
+    std::map<std::int64_t, std::deque<std::uint32_t>> tickets_;
+    std::set<std::int64_t> mayCreatePlayer_;
+};
+
+}  // namespace server

@@ -1,0 +1,140 @@
+// Accounts, and the two steps of a login: the account server hands out a ticket, which the game server takes.
+#include <algorithm>
+#include <charconv>
+
+#include "server/Secrets.h"
+#include "server/Service.h"
+
+namespace server {
+namespace {
+
+constexpr std::size_t kMaxNameLength = 254;
+constexpr std::size_t kOpenTicketsPerAccount = 8;
+
+bool isUsableName(const Text& name) {
+    return !name.empty() && name.size() <= kMaxNameLength &&
+           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
+}
+
+}  // namespace
+
+void Service::accountOperation(Call& call) {
+    switch (std::get<0>(call.read<AccountOperation>())) {
+        case AccountOperation::SignUp: return signUp(call, true);
+        case AccountOperation::SignUpWithoutPassword: return signUp(call, false);
+        case AccountOperation::BindContact: return bindContact(call);
+        case AccountOperation::FindLoginServer: return findLoginServer(call);
+    }
+    throw HttpError::malformed();
+}
+
+void Service::signUp(Call& call, bool withPassword) {
+    const auto [name, password] = call.readLast<Text, Text>();
+    if (!isUsableName(name)) return call.answer(ResultCode::BadAccountName);
+    if (password.empty() == withPassword) return call.answer(ResultCode::BadPassword);
+    if (const auto existing = findAccount("name = ?", {name})) {
+        // The automatic login repeats its sign-up when the first reply was lost.
+        const bool isRepeat = !withPassword && existing->password.empty();
+        return call.answer(isRepeat ? ResultCode::Success : ResultCode::AccountExists);
+    }
+    store_.run("INSERT INTO account(name, password, region) VALUES(?, ?, ?)",
+               {name, withPassword ? hashPassword(password) : "", call.region});
+    call.answer(ResultCode::Success);
+}
+
+void Service::bindContact(Call& call) {
+    const auto [name, password, kind, contact, flag] = call.readLast<Text, Text, Text, Text, std::uint8_t>();
+    if (kind != "email" || !isUsableName(contact)) return call.answer(ResultCode::BadAccountName);
+    // Whoever knew the name of an account without a password could otherwise take it over through a reset.
+    if (password.empty()) return call.answer(ResultCode::BadPassword);
+    const auto account = authenticate(call, name, password);
+    if (!account) return;
+    if (findAccount("email = ?", {contact})) return call.answer(ResultCode::ContactAlreadyBound);
+    store_.run("UPDATE account SET email = ? WHERE uid = ?", {contact, account->uid});
+    call.answer(ResultCode::Success);
+}
+
+void Service::findLoginServer(Call& call) {
+    const auto [name, nameKind, product] = call.readLast<Text, Text, Text>();
+    const auto account = findAccount("name = ?", {name});
+    if (!account) return call.answer(ResultCode::NoSuchAccount);
+    call.answer(ResultCode::Success);
+    writeServer(call, account->region);
+}
+
+void Service::logIn(Call& call) {
+    const auto [version, product, name, password] = call.readLast<Text, Text, Text, Text>();
+    const auto account = authenticate(call, name, password);
+    if (!account) return;
+    if (addresses_.at(account->region) != addresses_.at(call.region)) return call.answer(ResultCode::OtherLoginServer);
+
+    auto& tickets = tickets_[account->uid];
+    if (tickets.size() == kOpenTicketsPerAccount) tickets.pop_front();
+    tickets.push_back(randomTicket());
+
+    call.answer(ResultCode::Success);
+    call.reply.appendU32(static_cast<std::uint32_t>(account->uid));
+    writeServer(call, account->region);
+    call.reply.appendU32(tickets.back());
+}
+
+void Service::gameLogIn(Call& call) {
+    const auto [uid, ticket] = call.readLast<std::uint32_t, std::uint32_t>();
+    const auto tickets = tickets_.find(uid);
+    if (tickets == tickets_.end() || std::erase(tickets->second, ticket) == 0) {
+        return call.answer(ResultCode::BadTicket);
+    }
+    if (findPlayer(uid)) return call.answer(ResultCode::Success);
+    mayCreatePlayer_.insert(uid);
+    call.answer(ResultCode::NoPlayerYet);
+}
+
+void Service::createPlayer(Call& call) {
+    const auto [uid, name] = call.readLast<std::uint32_t, Text>();
+    if (!mayCreatePlayer_.contains(uid)) return call.reply.appendU32(0);
+    store_.run("INSERT OR IGNORE INTO player(uid, name) VALUES(?, ?)", {uid, name});
+    call.reply.appendU32(uid);
+}
+
+void Service::recordResources(Call& call) {
+    const auto [oil, cash] = call.readLast<Text, Text>();
+    store_.run("UPDATE player SET oil = ?, cash = ? WHERE uid = ?", {oil, cash, callingPlayer(call).uid});
+    call.answer(ResultCode::Success);
+}
+
+std::optional<Service::Account> Service::findAccount(const char* condition, Database::Parameters parameters) {
+    const std::string sql = std::string("SELECT uid, name, password, region FROM account WHERE ") + condition;
+    const auto row = store_.run(sql.c_str(), parameters);
+    if (!row) return std::nullopt;
+    return Account{(*row)[0].number, (*row)[1].text, (*row)[2].text, static_cast<int>((*row)[3].number)};
+}
+
+// Without an account to return, it has answered the call.
+std::optional<Service::Account> Service::authenticate(Call& call, const Text& name, const Text& password) {
+    auto account = findAccount("name = ?", {name});
+    if (account && passwordMatches(password, account->password)) return account;
+    call.answer(account ? ResultCode::WrongPassword : ResultCode::NoSuchAccount);
+    return std::nullopt;
+}
+
+std::optional<Service::Account> Service::findPlayer(std::uint32_t uid) {
+    return findAccount("uid = (SELECT uid FROM player WHERE uid = ?)", {uid});
+}
+
+std::optional<Service::Account> Service::findPlayerByText(const Text& uid) {
+    // Cloud-save requests print the id signed and the others unsigned.
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
+    if (error != std::errc() || end != uid.data() + uid.size() || number < INT32_MIN || number > UINT32_MAX) {
+        return std::nullopt;
+    }
+    return findPlayer(static_cast<std::uint32_t>(number));
+}
+
+Service::Account Service::callingPlayer(const Call& call) {
+    const auto player = findPlayer(call.request.playerId());
+    if (!player) throw HttpError::forbidden();
+    return *player;
+}
+
+}  // namespace server
