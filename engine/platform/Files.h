@@ -1,0 +1,30 @@
+// Finds and reads the read-only game data, and says where the game may write.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stage::files {
+
+// The folder that is searched first, and to which relative search paths belong. Unless set, it is the parent of the
+// folder that holds the engine's library.
+void setResourceRoot(const std::string& folder);
+// Searched after those added before it.
+void addSearchPath(const std::string& folder);
+
+// The full path of a file, or an empty text. An absolute name is only checked.
+std::string find(std::string_view name);
+inline bool exists(std::string_view name) {
+    return !find(name).empty();
+}
+// The bytes of the file that `find` gives. One that cannot be read is reported as a bad asset.
+std::optional<std::string> read(std::string_view name);
+
+// Ends in "/".
+const std::string& writablePath();
+void setWritablePath(const std::string& folder);
+// After a crash or a failure the file holds its old bytes or the new ones, never a part. Only its owner can read it.
+bool writeAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace stage::files
