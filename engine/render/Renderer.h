@@ -1,0 +1,124 @@
+// Turns what the nodes draw into few OpenGL calls: it gathers quads until the texture, shader or clipping changes,
+// and drops those that lie off screen. All of it needs a graphics context.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace stage {
+
+class Node;
+
+struct Vertex {
+    enum Attribute { kPosition, kTexCoord, kColor, kFrame };
+
+    Vec2 position;
+    Vec2 texCoord;
+    Color color;  // premultiplied
+    std::array<std::uint16_t, 4> frame{};
+};
+
+struct Paint {
+    enum class Edges {
+        // The picture has a transparent margin of its own.
+        padded,
+        // Nothing beyond the source rectangle is sampled, so that neighbouring pieces meet without a seam.
+        cut,
+        // Also makes half-covered pixels opaque, for shapes that meet along soft diagonal edges.
+        interlocking,
+    };
+
+    Texture* texture = nullptr;
+    Color color;
+    Shader* shader = nullptr;
+    Edges edges = Edges::padded;
+    bool additive = false;
+};
+
+class Renderer {
+public:
+    // Shows the design points from (0, 0) to `size` on the pixels `viewport` of a framebuffer.
+    struct Target {
+        unsigned framebuffer = 0;
+        Rect viewport;
+        Size size;
+    };
+
+    struct Stats {
+        int drawCalls = 0;
+        int quads = 0;
+    };
+
+    Renderer();
+
+    // Clears the target and draws the tree, which may be null. A node's draw may call it for another target.
+    void render(Node* root, const Target& target, Color background);
+    // Of the last outermost render.
+    const Stats& stats() const { return stats_; }
+    static Image readPixels(unsigned framebuffer, PixelSize size);
+
+    // Stretches `source`, in design points from the texture's top left, over `area`; a negative size mirrors it.
+    void drawImage(const Paint& paint, const Rect& source, const Affine& toWorld, const Rect& area);
+    void fillRect(Color color, const Affine& toWorld, const Rect& area);
+    // Corners in world points and in order around the quad, each with a colour of its own.
+    void fillQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors);
+
+    void clipToRect(const Rect& world, const std::function<void()>& drawContent);
+    void clipToStencil(const std::function<void()>& drawStencil, std::optional<float> alphaThreshold,
+                       const std::function<void()>& drawContent);
+
+    // What can be seen at present, in world points.
+    const Rect& visibleArea() const { return pass_.visible; }
+    Vec2 pixelsPerPoint() const;
+
+    // Draws what has been gathered.
+    void flush();
+
+private:
+    struct Pass {
+        Target target;
+        Rect visible;
+        bool scissored = false;
+        int stencilDepth = 0;
+    };
+
+    Vertex* addQuad(Texture* texture, Shader* shader, bool additive);
+    Shader* shaderFor(const Paint& paint) const;
+    void prepareContext();
+    void applyPass();
+    void applyScissor();
+    void applyStencilTest();
+    void stampStencil(const std::function<void()>& drawStencil, std::optional<float> alphaThreshold, int step);
+
+    Pass pass_;
+    int nesting_ = 0;
+    Stats stats_;
+
+    std::vector<Vertex> vertices_;
+    int quads_ = 0;
+    Ref<Texture> texture_;
+    Ref<Shader> shader_;
+    bool additive_ = false;
+
+    Ref<Texture> white_;
+    Ref<Shader> plainShader_;
+    Ref<Shader> cutShader_;
+    Ref<Shader> interlockingShader_;
+    Ref<Shader> alphaTestShader_;
+    Shader* stencilShader_ = nullptr;
+    GpuName vertexBuffer_;
+    unsigned indexBuffer_ = 0;
+};
+
+Renderer& renderer();
+
+}  // namespace stage

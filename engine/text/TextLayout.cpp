@@ -1,0 +1,112 @@
+#include "engine/text/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+
+namespace stage {
+namespace {
+
+constexpr float kTolerance = 0.01f;
+constexpr float kSmallestScale = 0.1f;
+// Rather than shrink below this to keep a long word whole, the word is split.
+constexpr float kSmallestScaleForWholeWords = 0.4f;
+constexpr int kSearchSteps = 9;
+
+bool isBlank(char32_t code) {
+    return code == ' ' || code == '\n' || code == '\r' || code == '\t';
+}
+
+class LineBreaker {
+public:
+    explicit LineBreaker(const TextLayout::Request& request) : request_(request), breaks_(request.text.size()) {
+        [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(request.text.data()), request.text.size(), "",
+                             breaks_.data());
+    }
+
+    TextLayout at(float scale) const {
+        const Size box = request_.box;
+        const float limit = box.width > 0 ? box.width / scale + kTolerance : std::numeric_limits<float>::infinity();
+        TextLayout layout{.scale = scale};
+        for (size_t begin = 0; begin < request_.text.size();) {
+            const size_t next = endOfLine(begin, limit, layout.splitsWord);
+            layout.lines.push_back(line(begin, next));
+            layout.size.width = std::max(layout.size.width, layout.lines.back().width * scale);
+            begin = next;
+        }
+        layout.size.height = layout.lines.size() * request_.lineHeight * scale;
+        layout.overflows = (box.width > 0 && layout.size.width > box.width + 2 * kTolerance) ||
+                           (box.height > 0 && layout.size.height > box.height + kTolerance);
+        return layout;
+    }
+
+    // The largest layout, no smaller than `lowest`, that `fits`; the one at `lowest` when none does.
+    TextLayout largest(float lowest, bool (*fits)(const TextLayout&)) const {
+        TextLayout best = at(lowest);
+        float tooLarge = 1;
+        for (int step = 0; step < kSearchSteps && fits(best); ++step) {
+            TextLayout candidate = at((best.scale + tooLarge) / 2);
+            if (fits(candidate)) {
+                best = std::move(candidate);
+            } else {
+                tooLarge = candidate.scale;
+            }
+        }
+        return best;
+    }
+
+private:
+    size_t endOfLine(size_t begin, float limit, bool& splitsWord) const {
+        const std::u32string& text = request_.text;
+        size_t lastBreak = begin;
+        float width = 0;
+        for (size_t i = begin; i < text.size(); ++i) {
+            if (text[i] == '\n') return i + 1;
+            width += request_.advances[i];
+            if (width > limit && i > begin && !isBlank(text[i])) {
+                if (lastBreak > begin) return lastBreak;
+                splitsWord = true;
+                return i;
+            }
+            if (breaks_[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+        }
+        return text.size();
+    }
+
+    TextLayout::Line line(size_t begin, size_t end) const {
+        // Spaces that end the whole text were put there on purpose, and an edit box's caret stands after them.
+        const bool keepSpaces = end == request_.text.size() && request_.box.width <= 0;
+        while (end > begin && isBlank(request_.text[end - 1]) && !(keepSpaces && request_.text[end - 1] == ' ')) --end;
+        const auto advances = request_.advances.begin();
+        return {begin, end, std::accumulate(advances + begin, advances + end, 0.f)};
+    }
+
+    const TextLayout::Request& request_;
+    std::vector<char> breaks_;
+};
+
+bool fitsAtAll(const TextLayout& layout) {
+    return !layout.overflows;
+}
+
+bool fitsInWholeWords(const TextLayout& layout) {
+    return !layout.overflows && !layout.splitsWord;
+}
+
+}  // namespace
+
+TextLayout TextLayout::of(const Request& request) {
+    if (request.text.empty()) return {};
+    const LineBreaker breaker(request);
+    TextLayout natural = breaker.at(1);
+    if (!request.shrink || fitsInWholeWords(natural)) return natural;
+
+    TextLayout whole = breaker.largest(kSmallestScaleForWholeWords, fitsInWholeWords);
+    if (fitsInWholeWords(whole)) return whole;
+    return fitsAtAll(natural) ? natural : breaker.largest(kSmallestScale, fitsAtAll);
+}
+
+}  // namespace stage
