@@ -1,0 +1,43 @@
+# Shared by ./play and ./check: installs what is missing and builds what is out of date. Expects $root to be set.
+
+fail() {
+    echo "mossgate: $*" >&2
+    exit 1
+}
+
+# The packages for playing; with "all", those for the tests too.
+listed_packages() {
+    local last='/^\[check\]/q'
+    [ "$1" = all ] && last=
+    sed -e "$last" "$root/packages.txt" | grep -E '^[a-z0-9]' | sort -u
+}
+
+install_packages() {
+    local wanted installed missing sudo=
+    wanted=$(listed_packages "$1")
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        [ -d "$root/build/bin" ] ||
+            echo "mossgate: this is not Debian; the build needs your system's equivalents of:" $wanted >&2
+        return
+    fi
+    installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
+    missing=$(comm -23 <(echo "$wanted") <(echo "$installed"))
+    [ -n "$missing" ] || return 0
+
+    echo "Installing" $missing
+    if [ "$(id -u)" != 0 ]; then
+        command -v sudo >/dev/null || fail "install these packages as root first:" $missing
+        sudo=sudo
+    fi
+    $sudo apt-get update -qq || echo "mossgate: the package lists could not be updated; trying the old ones" >&2
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing ||
+        fail "could not install:" $missing
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    [ -f "$folder/build.ninja" ] || cmake -S "$root" --preset "$preset" || fail "the build could not be configured"
+    cmake --build "$folder" ${1:+--target "$@"} || fail "the build failed"
+}
