@@ -12,6 +12,9 @@ namespace stage {
 using PlatformArg = std::variant<std::string, int, bool>;
 using PlatformArgs = std::vector<PlatformArg>;
 
+// For logs and tests: "logRegister(mail, true)".
+std::string describeCall(std::string_view method, const PlatformArgs& args);
+
 // This base is the platform of a run that has none: it does nothing and answers false or an empty text.
 class Platform {
 public:

@@ -1,0 +1,113 @@
+#include "features/BVTimeModel.h"
+
+#include <mutex>
+
+#include "core/NotYet.h"
+#include "core/events/AccountEvents.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scheduler.h"
+#include "model/BVExtVO.h"
+
+namespace {
+
+constexpr const char* kTicksKey = "ticks";
+constexpr float kStoreInterval = 3;
+constexpr float kRetryDelay = 1;
+constexpr int kLastAttempt = 5;
+
+constexpr long kUnreadableReply = 0;
+constexpr long kNoReply = -1;
+
+// Never kept: loading the save, or changing to another, replaces the record.
+BVExtVO* clockRecord() {
+    NOT_YET("clockRecord");
+    static BVExtVO record;
+    return &record;
+}
+
+}  // namespace
+
+BVTimeModel* BVTimeModel::getInstance() {
+    // Recursive, because loading the clock creates the game model, which may ask the time.
+    static std::recursive_mutex mutex;
+    static BVTimeModel* instance = nullptr;
+
+    const std::scoped_lock lock(mutex);
+    if (!instance) {
+        instance = new BVTimeModel;
+        instance->clock_ = static_cast<int>(stage::unixTime());
+        instance->refreshTime();
+        stage::log("%ld=======================", stage::settings().getInt("TEST_PASS_TIME"));
+    }
+    return instance;
+}
+
+void BVTimeModel::refreshTime() {
+    setLocalTimeTicksFromHardDrive();
+    getWebTicks(0);
+}
+
+void BVTimeModel::setFinishCallback(std::function<void(long)> callback) {
+    finishCallback_ = std::move(callback);
+}
+
+void BVTimeModel::getWebTicks(int attempt) {
+    stage::log("====================================访问时间: %d", attempt);
+    if (attempt > kLastAttempt) {
+        stage::log("获取时间失败!!!!!!!!!!!!!!!!!!!!!");
+        showPureOfflineModePromoption();
+        return;
+    }
+    NOT_YET("BVTimeModel::getWebTicks");
+}
+
+void BVTimeModel::onWebTicks(long reply, int attempt) {
+    if (reply == kUnreadableReply) {
+        stage::scheduler().once(this, "getWebTimeStamp", kRetryDelay, [this, attempt] { getWebTicks(attempt + 1); });
+    } else if (reply == kNoReply) {
+        showPureOfflineModePromoption();
+    } else {
+        adopt(static_cast<int>(reply));
+        finishRefresh();
+    }
+}
+
+void BVTimeModel::showPureOfflineModePromoption() {
+    emit(N_MODEL_OFFLINE);
+    finishRefresh();
+    setLocalTimeTicksFromHardDrive();
+}
+
+void BVTimeModel::finishRefresh() {
+    synchronised_ = true;
+    // A copy, since the callback may set another.
+    if (const auto callback = finishCallback_) callback(clock_);
+}
+
+void BVTimeModel::setLocalTimeTicksFromHardDrive() {
+    adopt(clockRecord()->getValFor(kTicksKey, static_cast<int>(stage::unixTime())));
+}
+
+void BVTimeModel::adopt(int time) {
+    clock_ = time;
+    writeTicksIntoTheDisk();
+    startUpdateTicksInMemory();
+    startUpdateTicksInHardDisk();
+}
+
+void BVTimeModel::writeTicksIntoTheDisk() {
+    BVExtVO* record = clockRecord();
+    record->setValFor(kTicksKey, clock_);
+}
+
+void BVTimeModel::startUpdateTicksInMemory() {
+    if (std::exchange(ticking_, true)) return;
+    stage::scheduler().every(this, "BASE_TICKS_CHECKER", 1, [this] { ++clock_; });
+}
+
+void BVTimeModel::startUpdateTicksInHardDisk() {
+    if (std::exchange(saving_, true)) return;
+    stage::scheduler().every(this, "BASE_TICKS_SAVER", kStoreInterval, [this] { writeTicksIntoTheDisk(); });
+}
