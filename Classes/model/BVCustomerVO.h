@@ -11,6 +11,7 @@
 namespace vip {
 inline constexpr int kNone = 0;
 inline constexpr int kCheaperRecruits = 3;
+inline constexpr int kCheaperDecorations = 5;
 inline constexpr int kCheaperMachines = 6;
 inline constexpr int kBetterSellPrice = 7;
 inline constexpr int kFasterBuilding = 8;

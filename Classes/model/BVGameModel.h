@@ -75,7 +75,6 @@ private:
     void bindSaveToDevice();
 
     std::map<int, ExtSlot> extRecords_;
-    bool extRecordsRead_ = false;
 
     // ---- Restaurant record and currencies (BVGameModelRestaurant.cpp) ----
 public:
@@ -640,7 +639,7 @@ private:
 
     std::deque<std::int64_t> incomeHistory_;
 
-    // ---- Automatic login and cloud save (BVGameModelCloud.cpp) ----
+    // ---- Automatic login and cloud save (BVGameModelLogin.cpp, BVGameModelCloud.cpp) ----
 public:
     using CloudCallback = std::function<void(const MetaResponse&)>;
 
@@ -656,6 +655,7 @@ public:
     void uploadData(CloudCallback callback);
     // The response is ok only when the downloaded save is in place.
     void downloadData(CloudCallback callback);
+    bool isDownloading() const { return downloading_; }
     void claimDailyRewards(const std::function<void(int)>&) {}
     void checkIfHasReward();
 

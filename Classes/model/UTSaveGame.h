@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,9 +74,13 @@ public:
 
     // Folders. An account name that is not a plain file name is refused: nothing changes and the result is false.
     static std::string getSavablePath();
+    // The remembered account while it is logged in, else the empty text.
+    static std::string loggedInAccount();
     const std::string& getDatabasePath() const { return path_; }
     void changeToDefaultSavePath();
     bool changeToUserDir(const std::string& account);
+    // Whether the account has a save on this device, readable or not.
+    static bool hasUserSave(const std::string& account);
     // True when the folder was made, false when it was there already.
     bool createUserDirIfNotExist(const std::string& account);
     // Goes back to the shared save when the folder was the one in use.
@@ -98,6 +103,10 @@ protected:
     void onRollback(std::function<void()> undo);
     // Another file has taken the place of the one that was read so far.
     virtual void onSaveFileChanged() {}
+    // From here on the game in memory belongs to this file. Should another take its place (a login or a download in
+    // the middle of play), writes are refused until the next load, so that the old game cannot overwrite it.
+    void noteGameLoaded() { loadedFrom_ = path_; }
+    bool isGameLoaded() const { return loadedFrom_.has_value(); }
 
 private:
     struct PendingRow {
@@ -109,14 +118,17 @@ private:
     // Calls nest; the file is closed again by the last closeDB.
     void openDB();
     void closeDB();
-    bool canWrite() const { return !writesSuspended && !unreadable_; }
+    bool canWrite() const { return !writesSuspended && !unreadable_ && loadedFrom_.value_or(path_) == path_; }
+    bool replaceWithDraft();
     void usePath(std::string path);
+    static void removeLeftovers();
     void reportUnreadable();
 
     bool createSave();
     bool upgradeSaveData();
 
     std::string path_;
+    std::optional<std::string> loadedFrom_;
     bool unreadable_ = false;
     std::unique_ptr<SqlConnection> connection_;
     int openCount_ = 0;

@@ -1,0 +1,173 @@
+#include "model/SaveFiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#define ZLIB_CONST
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/Log.h"
+#include "model/SaveSchema.h"
+#include "model/SaveSecrets.h"
+
+namespace fs = std::filesystem;
+
+namespace save {
+namespace {
+
+// A full restaurant takes well under a megabyte.
+constexpr std::size_t kMaxDatabaseSize = 16 << 20;
+constexpr int kGzipWindowBits = 16 + MAX_WBITS;
+constexpr int kDefaultMemoryLevel = 8;
+constexpr const char* kJournal = "-journal";
+
+bool fail(const char* action, const std::string& path) {
+    stage::log("UTSaveGame => cannot %s %s: %s", action, path, std::strerror(errno));
+    return false;
+}
+
+bool isPresent(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+bool syncToDisk(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return fail("open", path);
+    const bool synced = ::fsync(file) == 0 || fail("sync", path);
+    ::close(file);
+    return synced;
+}
+
+bool copyFile(const std::string& from, const std::string& to) {
+    const auto bytes = getFileByName(from);
+    return bytes && saveFile(*bytes, to);
+}
+
+// A copy, not a rename: were the process to die with no save in place, the next start would begin a new restaurant.
+bool keepAside(const std::string& database) {
+    std::string aside = database + ".damaged";
+    for (int number = 2; isPresent(aside); ++number) aside = database + ".damaged" + std::to_string(number);
+    if (copyFile(database, aside) &&
+        (!isPresent(database + kJournal) || copyFile(database + kJournal, aside + kJournal))) {
+        return true;
+    }
+    removeDatabase(aside);
+    return false;
+}
+
+bool isBufferContainsSalt(ByteView bytes, std::string_view marker) {
+    return bytes.size() >= marker.size() && std::memcmp(bytes.data(), marker.data(), marker.size()) == 0;
+}
+
+}  // namespace
+
+std::optional<Bytes> getFileByName(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    Bytes bytes(size);
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool saveFile(ByteView bytes, const std::string& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) return fail("create", path);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        bytes = bytes.subspan(written);
+    }
+    const bool stored = (bytes.empty() && ::fsync(file) == 0) || fail("write", path);
+    ::close(file);
+    return stored;
+}
+
+void removeDatabase(const std::string& path) {
+    for (const char* suffix : {"", kJournal, "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+}
+
+ScratchFile::ScratchFile(std::string path) : path_(std::move(path)) {
+    removeDatabase(path_);
+}
+
+ScratchFile::~ScratchFile() {
+    removeDatabase(path_);
+}
+
+std::string draftPathOf(const std::string& database) {
+    return database + ".new";
+}
+
+bool replaceWithDraft(const std::string& database) {
+    const std::string draft = draftPathOf(database);
+    const Condition condition = inspect(draft);
+    if (condition == Condition::kUnreadable || condition == Condition::kEmpty || !syncToDisk(draft)) return false;
+
+    // Inspecting the old file also rolls back what a crash left half-written. A journal that is still there afterwards
+    // must go, or SQLite would play it into the new file.
+    if (inspect(database) == Condition::kUnreadable && !keepAside(database)) return false;
+    if (::unlink((database + kJournal).c_str()) != 0 && errno != ENOENT) return fail("remove the journal of", database);
+
+    if (::rename(draft.c_str(), database.c_str()) != 0) return fail("replace", database);
+    // The new file is in place whether or not this succeeds.
+    syncToDisk(fs::path(database).parent_path());
+    return true;
+}
+
+std::optional<Bytes> packCloudFile(ByteView database) {
+    z_stream stream{};
+    if (database.size() > kMaxDatabaseSize || deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits,
+                                                           kDefaultMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK) {
+        return std::nullopt;
+    }
+    const std::string_view marker = cloudMarker();
+    Bytes file(marker.size() + deflateBound(&stream, database.size()));
+    std::ranges::copy(marker, file.begin());
+
+    stream.next_in = database.data();
+    stream.avail_in = database.size();
+    stream.next_out = file.data() + marker.size();
+    stream.avail_out = file.size() - marker.size();
+    const int status = deflate(&stream, Z_FINISH);
+    file.resize(marker.size() + stream.total_out);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return file;
+}
+
+std::optional<Bytes> unpackCloudFile(ByteView file) {
+    z_stream stream{};
+    if (file.size() > kMaxDatabaseSize || !isBufferContainsSalt(file, cloudMarker()) ||
+        inflateInit2(&stream, kGzipWindowBits) != Z_OK) {
+        return std::nullopt;
+    }
+    const ByteView zipped = file.subspan(cloudMarker().size());
+    stream.next_in = zipped.data();
+    stream.avail_in = zipped.size();
+
+    constexpr std::size_t kStep = 64 << 10;
+    Bytes database;
+    int status = Z_OK;
+    while (status == Z_OK && stream.total_out <= kMaxDatabaseSize) {
+        database.resize(stream.total_out + kStep);
+        stream.next_out = database.data() + stream.total_out;
+        stream.avail_out = kStep;
+        status = inflate(&stream, Z_NO_FLUSH);
+    }
+    database.resize(stream.total_out);
+    const bool complete = status == Z_STREAM_END && stream.avail_in == 0 && database.size() <= kMaxDatabaseSize;
+    inflateEnd(&stream);
+    if (!complete) return std::nullopt;
+    return database;
+}
+
+}  // namespace save

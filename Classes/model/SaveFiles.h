@@ -1,0 +1,50 @@
+// File work of the save store: whole-file reads and writes, drafts that replace a save in one step, and the packing of
+// the cloud-save file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace save {
+
+using Bytes = std::vector<std::uint8_t>;
+using ByteView = std::span<const std::uint8_t>;
+
+inline constexpr const char* kDatabaseName = "save.db";
+// The two plain copies, which exist only while a cloud-save file is made or restored.
+inline constexpr const char* kUploadCopyName = "readyToUpLoad.db";
+inline constexpr const char* kDownloadCopyName = "unzippedFile";
+
+std::optional<Bytes> getFileByName(const std::string& path);
+// Readable by its owner alone, and on the disk when this returns true.
+bool saveFile(ByteView bytes, const std::string& path);
+// Also removes the journal files that SQLite keeps beside it.
+void removeDatabase(const std::string& path);
+
+// A database file that starts out missing and is removed again, whichever way its operation ends.
+class ScratchFile {
+public:
+    explicit ScratchFile(std::string path);
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    ~ScratchFile();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Where the next version of a save is built: beside it, so that a rename can put it in place.
+std::string draftPathOf(const std::string& database);
+// Puts the finished draft in the database's place. A database that cannot be read is kept aside first.
+bool replaceWithDraft(const std::string& database);
+
+// The marker followed by the gzip of a plain database, and back.
+std::optional<Bytes> packCloudFile(ByteView database);
+std::optional<Bytes> unpackCloudFile(ByteView file);
+
+}  // namespace save

@@ -1,0 +1,131 @@
+#include "model/SaveSchema.h"
+
+#include <fmt/printf.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/SqlConnection.h"
+
+namespace save {
+namespace {
+
+constexpr const char* kVersion = "20191115";
+
+struct Table {
+    std::string_view name;
+    const char* columns;
+};
+
+constexpr Table kTables[] = {
+    {"info", "ID integer primary key autoincrement, version text"},
+    {"customer",
+     "id integer primary key autoincrement, name text, detailedId integer, exp integer, lastHungryTime integer, "
+     "harvest integer, tip integer, vipType integer default 0, sickType integer default 0, "
+     "sickLevel integer default 0"},
+    {"customerres",
+     "id integer primary key autoincrement, name text, detailedId integer, buyPrice integer, harvest integer, "
+     "tip integer, vipType integer default 0"},
+    {"foodmachine",
+     "id integer primary key autoincrement, detailedId integer, lineX integer, slotY integer, "
+     "buildStartTimeStamp integer"},
+    {"line", "id integer primary key autoincrement, lineX integer, numSlots integer, buildStartTimeStamp integer"},
+    {"resturant",
+     "id integer primary key autoincrement, name text, realTimestamp integer, cash text, renqi text, level integer, "
+     "lastRefreshCustomerTimestamp integer, customerResShopExtraCapacity integer"},
+    {"ext", "id integer primary key, data text"},
+    {"warehouseSauce", "id integer primary key, foodResID text, count integer, uniqueID integer"},
+    {"medicalCart", "id integer primary key, buildState integer, buildStartTime integer default 0"},
+};
+
+bool hasName(const SaveRows& rows, std::string_view name) {
+    return std::ranges::any_of(rows, [name](const SaveRow& row) { return row.text("name") == name; });
+}
+
+bool hasRows(SqlConnection& database, const std::string& table) {
+    const auto rows = database.query("SELECT 1 FROM " + table + " LIMIT 1");
+    return rows && !rows->empty();
+}
+
+bool isIntact(SqlConnection& database) {
+    const auto report = database.query("PRAGMA main.integrity_check");
+    return report && report->size() == 1 && report->front().text("integrity_check") == "ok";
+}
+
+std::optional<SaveRows> listTables(SqlConnection& database) {
+    return database.query("SELECT name FROM main.sqlite_master WHERE type = 'table'");
+}
+
+// The statement that copies a table into the draft. It names only the columns that both have, so that newer columns
+// take their defaults and forgotten ones are dropped.
+std::optional<std::string> exportTableAsSQL(SqlConnection& database, std::string_view table) {
+    const auto stored = database.query(fmt::sprintf("PRAGMA main.table_info(%s)", table));
+    const auto known = database.query(fmt::sprintf("PRAGMA draft.table_info(%s)", table));
+    if (!stored || !known) return std::nullopt;
+
+    std::vector<std::string> columns;
+    for (const SaveRow& column : *known) {
+        if (hasName(*stored, column.text("name"))) columns.push_back(column.text("name"));
+    }
+    return fmt::format("INSERT INTO draft.{0} ({1}) SELECT {1} FROM main.{0}", table, fmt::join(columns, ", "));
+}
+
+// Ext records are keyed by the ids of machines and customers, so an id that was given out once must not come again.
+bool carryOverIdCounters(SqlConnection& database) {
+    return database.execute(
+               "DELETE FROM draft.sqlite_sequence WHERE name IN (SELECT name FROM main.sqlite_sequence)") &&
+           database.execute("INSERT INTO draft.sqlite_sequence SELECT name, seq FROM main.sqlite_sequence");
+}
+
+}  // namespace
+
+Condition inspect(SqlConnection& database) {
+    const auto tables = listTables(database);
+    if (!tables || !isIntact(database)) return Condition::kUnreadable;
+    if (tables->empty()) return Condition::kEmpty;
+    for (const Table& table : kTables) {
+        if (!hasName(*tables, table.name)) return Condition::kOutdated;
+    }
+    const auto info = database.query("SELECT * FROM info LIMIT 1");
+    if (!info) return Condition::kUnreadable;
+    const bool current = !info->empty() && info->front().text("version") == kVersion && hasRows(database, "resturant");
+    return current ? Condition::kCurrent : Condition::kOutdated;
+}
+
+Condition inspect(const std::string& keyedFile) {
+    std::error_code error;
+    if (!std::filesystem::exists(keyedFile, error)) return error ? Condition::kUnreadable : Condition::kEmpty;
+    SqlConnection database(keyedFile, SqlConnection::kKeyed);
+    return inspect(database);
+}
+
+bool holdsRestaurant(SqlConnection& database) {
+    const auto programs = database.query("SELECT 1 FROM main.sqlite_master WHERE type NOT IN ('table', 'index')");
+    return programs && programs->empty() && isIntact(database) && hasRows(database, "info") &&
+           hasRows(database, "resturant");
+}
+
+std::vector<std::string> setupStructure(const std::string& schema) {
+    std::vector<std::string> statements;
+    for (const Table& table : kTables) {
+        statements.push_back(fmt::sprintf("CREATE TABLE %s.%s (%s)", schema, table.name, table.columns));
+    }
+    statements.push_back(fmt::sprintf("INSERT INTO %s.info (version) VALUES ('%s')", schema, kVersion));
+    return statements;
+}
+
+bool carryOverToDraft(SqlConnection& database) {
+    const auto stored = listTables(database);
+    if (!stored) return false;
+    for (const std::string& statement : setupStructure("draft")) {
+        if (!database.execute(statement)) return false;
+    }
+    for (const Table& table : kTables) {
+        if (table.name == "info" || !hasName(*stored, table.name)) continue;
+        const auto copy = exportTableAsSQL(database, table.name);
+        if (!copy || !database.execute(*copy)) return false;
+    }
+    return !hasName(*stored, "sqlite_sequence") || carryOverIdCounters(database);
+}
+
+}  // namespace save

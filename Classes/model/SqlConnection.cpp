@@ -1,0 +1,88 @@
+#include "model/SqlConnection.h"
+
+#ifndef SQLITE_HAS_CODEC
+#define SQLITE_HAS_CODEC
+#endif
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "engine/base/Log.h"
+#include "model/SaveSecrets.h"
+
+namespace {
+
+// Long enough for another process's save to finish, short enough not to freeze the game on a lock that stays.
+constexpr int kLockWaitMs = 250;
+
+// Makes SQLCipher 4 read and write the format of version 3, which ignores the pragma.
+void pinCipherFormat(sqlite3* handle) {
+    [[maybe_unused]] static const int once =
+        sqlite3_exec(handle, "PRAGMA cipher_default_compatibility = 3", nullptr, nullptr, nullptr);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+    }
+    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+}
+
+SaveRow readRow(sqlite3_stmt* statement) {
+    SaveRow row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        row.add(sqlite3_column_name(statement, column),
+                text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string());
+    }
+    return row;
+}
+
+}  // namespace
+
+SqlConnection::SqlConnection(const std::string& path, Cipher cipher) {
+    int status = sqlite3_open(path.c_str(), &handle_);
+    if (status == SQLITE_OK) {
+        pinCipherFormat(handle_);
+        sqlite3_busy_timeout(handle_, kLockWaitMs);
+        if (cipher == kKeyed) {
+            const std::string& key = save::databaseKey();
+            status = sqlite3_key(handle_, key.data(), static_cast<int>(key.size()));
+        }
+    }
+    if (status != SQLITE_OK) {
+        stage::log("UTSaveGame => cannot open %s: %s", path, sqlite3_errstr(status));
+        sqlite3_close(handle_);
+        handle_ = nullptr;
+    }
+}
+
+SqlConnection::~SqlConnection() {
+    sqlite3_close(handle_);
+}
+
+std::optional<SaveRows> SqlConnection::query(const std::string& sql, const std::vector<SqlValue>& values) {
+    if (!handle_) return std::nullopt;
+
+    sqlite3_stmt* statement = nullptr;
+    int status = sqlite3_prepare_v2(handle_, sql.c_str(), -1, &statement, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement, sqlite3_finalize);
+    for (int i = 0; status == SQLITE_OK && i < std::ssize(values); ++i) status = bindValue(statement, i + 1, values[i]);
+
+    SaveRows rows;
+    if (status == SQLITE_OK) {
+        while ((status = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(readRow(statement));
+    }
+    if (status == SQLITE_DONE) return rows;
+    stage::log("UTSaveGame => %s in: %s", sqlite3_errmsg(handle_), sql);
+    return std::nullopt;
+}
+
+bool SqlConnection::attachDraft(const std::string& path, Cipher cipher) {
+    return execute("ATTACH DATABASE ? AS draft KEY ?", {path, cipher == kKeyed ? save::databaseKey() : ""}) &&
+           execute("PRAGMA draft.journal_mode = OFF") && execute("PRAGMA draft.synchronous = OFF");
+}
+
+int SqlConnection::lastInsertedId() const {
+    return handle_ ? static_cast<int>(sqlite3_last_insert_rowid(handle_)) : 0;
+}
