@@ -1,0 +1,25 @@
+#include "world/BVScene.h"
+
+#include "core/NotYet.h"
+
+BVScene* BVScene::getInstance() {
+    NOT_YET("BVScene::getInstance");
+    static auto* instance = new BVScene;
+    return instance;
+}
+
+void BVScene::hideRestaurant() {
+    NOT_YET("BVScene::hideRestaurant");
+}
+
+void BVScene::recoverAllShadows() {
+    NOT_YET("BVScene::recoverAllShadows");
+}
+
+void BVScene::retextureFloor(const std::string&) {
+    NOT_YET("BVScene::retextureFloor");
+}
+
+void BVScene::swapPlannedZOrders(int, int) {
+    NOT_YET("BVScene::swapPlannedZOrders");
+}
