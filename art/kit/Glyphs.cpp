@@ -31,7 +31,8 @@ Layout layOut(cairo_t* cr, const std::string& text, const char* font, double siz
 }
 
 TextRun traceText(const std::string& text, const char* font) {
-    const Surface surface(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1), cairo_surface_destroy);
+    // Unbounded, or Cairo would drop the glyphs that lie far outside it.
+    const Surface surface(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
     const Context cr(cairo_create(surface.get()), cairo_destroy);
     const Layout layout = layOut(cr.get(), text, font, kOutlineSize);
     cairo_move_to(cr.get(), 0, -pango_units_to_double(pango_layout_get_baseline(layout.get())));
