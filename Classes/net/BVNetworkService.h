@@ -137,7 +137,6 @@ private:
                     Callback callback);
     void enterGameServer(NetPack& reply, MetaResponse response, const Callback& callback);
     void rememberVerifiedDevice() const;
-    void onServerTime(const std::string& body, const MetaResponse& response, const std::function<void(long)>& callback);
 
     void adoptLoginServer(const std::string& address, int port);
     bool restoreLoginServer();
@@ -151,11 +150,10 @@ private:
     void stopSpeedTimer();
 
     std::optional<MetaResponse> transferRefusal() const;
-    void writePlayerAndPlatform(NetPack& pack) const;
-    void writeSignedDevice(NetPack& pack) const;
+    void writeTransferCredentials(NetPack& pack) const;
 
     std::vector<ServerInfoWithName> displayServerList_;
-    std::map<std::string, std::string> serverMap_;  // region key -> "address:port"
+    std::map<std::string, serverInfo> serverMap_;  // by region key; empty until a server list has arrived
     bool isRefreshingServerList_ = false;
     std::vector<Continuation> refreshCallbacks_;
 
