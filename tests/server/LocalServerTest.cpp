@@ -8,6 +8,7 @@
 
 #include "server/Service.h"
 #include "tests/server/Wire.h"
+#include "tests/support/TempFolder.h"
 
 using server::LocalServer;
 using testing::HasSubstr;
@@ -21,10 +22,10 @@ std::string timeAt(const std::string& address) {
 }
 
 TEST(LocalServer, ServersRunSideBySideAndComeBackWhereTheyWere) {
-    const wire::TempFolder folder;
+    const support::TempFolder folder;
     std::atomic<std::int64_t> now = 100;
-    LocalServer first({.dataDir = folder.path / "a", .clock = [&] { return now.load(); }});
-    const LocalServer second({.dataDir = folder.path / "b", .clock = [] { return 7; }});
+    LocalServer first({.dataDir = folder.path() / "a", .clock = [&] { return now.load(); }});
+    const LocalServer second({.dataDir = folder.path() / "b", .clock = [] { return 7; }});
     for (const std::string& address : first.addresses()) EXPECT_EQ(timeAt(address), "100");
 
     first.stop();
@@ -36,20 +37,20 @@ TEST(LocalServer, ServersRunSideBySideAndComeBackWhereTheyWere) {
 }
 
 TEST(LocalServer, SaysWhyItCannotStart) {
-    const wire::TempFolder folder;
-    const LocalServer first({.dataDir = folder.path / "a"});
+    const support::TempFolder folder;
+    const LocalServer first({.dataDir = folder.path() / "a"});
     const auto startAt = [&](std::string address) {
-        return [&, address] { LocalServer({.dataDir = folder.path, .address = address}); };
+        return [&, address] { LocalServer({.dataDir = folder.path(), .address = address}); };
     };
     EXPECT_THAT(startAt(first.addresses()[3]), ThrowsMessage<std::runtime_error>(HasSubstr("port 7030 is busy")));
     EXPECT_THAT(startAt("0.0.0.0"), ThrowsMessage<std::runtime_error>(HasSubstr("reaches this machine")));
-    std::ofstream(folder.path / "server.db") << std::string(4096, 'x');
+    std::ofstream(folder.path() / "server.db") << std::string(4096, 'x');
     EXPECT_THAT(startAt(""), ThrowsMessage<std::runtime_error>(HasSubstr("server.db")));
 }
 
 TEST(LocalServer, ReadsNoBodyWithoutABound) {
-    const wire::TempFolder folder;
-    const LocalServer local({.dataDir = folder.path});
+    const support::TempFolder folder;
+    const LocalServer local({.dataDir = folder.path()});
     httplib::Client client(local.addresses().front(), local.port());
     const std::string speedTest = wire::header(10) + wire::texts("", "");
     const auto statusOf = [&](const httplib::Headers& headers, const std::string& body) {

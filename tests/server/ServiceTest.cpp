@@ -8,6 +8,7 @@
 #include <random>
 
 #include "tests/server/Wire.h"
+#include "tests/support/TempFolder.h"
 
 using namespace wire;
 using testing::HasSubstr;
@@ -57,14 +58,16 @@ protected:
     static std::string download(const std::string& signature = kSignature) {
         return header(129) + texts("1", "web", "phone", signature, "0.4.0");
     }
-    void offer(const std::string& json) { std::ofstream(folder.path / "content.json") << json; }
-    std::string storedBytes() const { return readFile(folder.path / "server.db") + readFile(folder.path / "server.db-wal"); }
+    void offer(const std::string& json) { std::ofstream(folder.path() / "content.json") << json; }
+    std::string storedBytes() const {
+        return readFile(folder.path() / "server.db") + readFile(folder.path() / "server.db-wal");
+    }
 
-    TempFolder folder;
+    support::TempFolder folder;
     std::int64_t now = 1700000000;
     int region = 0;
     server::Service service{
-        {.dataDir = folder.path, .address = "127.0.0.1", .clock = [this] { return now; }, .signingSalt = "pepper"}};
+        {.dataDir = folder.path(), .address = "127.0.0.1", .clock = [this] { return now; }, .signingSalt = "pepper"}};
 };
 
 TEST_F(ServiceTest, LoginNeedsTheAccountsOwnPasswordWhichIsNeverStored) {
@@ -116,7 +119,7 @@ TEST_F(ServiceTest, AResetTakesEffectOnlyThroughTheFreshLinkInItsLetter) {
     signUp("ann@a.org", "old");
     const auto askForToken = [&] {
         EXPECT_EQ(get("/ask_reset_password", {{"name", "ann@a.org"}, {"passwd", "brand new"}}).body, kOk);
-        const std::string letter = readFile(folder.path / "outbox/reset-1.txt");
+        const std::string letter = readFile(folder.path() / "outbox/reset-1.txt");
         EXPECT_THAT(letter + storedBytes(), Not(HasSubstr("brand new")));
         return letter.substr(letter.find("token=") + 6, 32);
     };
@@ -198,7 +201,9 @@ TEST_F(ServiceTest, RewardsAndGiftCodesAreGivenOncePerAccount) {
     EXPECT_EQ(ask(header(143, 2) + u32(8)), u16(150));
     EXPECT_EQ(ask(header(142, 2) + texts("bob")), u8(1) + coins);
 
-    const auto redeem = [&](const char* code, const char* who) { return ask(header(159) + texts(code, who, "web", "1")); };
+    const auto redeem = [&](const char* code, const char* who) {
+        return ask(header(159) + texts(code, who, "web", "1"));
+    };
     ask(header(148) + texts("1", "web", "phone"));
     EXPECT_EQ(redeem("HELLO", "1"), kOk + texts(R"([{"type":"oil","count":5}])"));
     for (const char* ann : {"1", "01", "phone"}) EXPECT_EQ(redeem("HELLO", ann), u16(152)) << ann;
@@ -227,7 +232,8 @@ TEST_F(ServiceTest, RealNamesAreCheckedAndOnlyTheBirthdayIsKept) {
     EXPECT_EQ(ask(header(162) + texts("phone", "Quillmoor")), kOk);
     EXPECT_EQ(verify("000000199012230016", "Ann"), u16(133));
     // Too short, a wrong check character, the 30th of February, not born yet.
-    for (const char* id : {"1234", "000000199012230011", "000000199002300017", "000000203012230015"}) EXPECT_EQ(verify(id, "张三"), u16(10)) << id;
+    for (const char* id : {"1234", "000000199012230011", "000000199002300017", "000000203012230015"})
+        EXPECT_EQ(verify(id, "张三"), u16(10)) << id;
     EXPECT_EQ(query(), kOk + i64(0) + unused + u8(1));
 
     EXPECT_EQ(verify("000000199012230016", "张三"), kOk + i64(661881600) + u8(0));

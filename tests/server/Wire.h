@@ -1,8 +1,7 @@
-// Packets spelled out as bytes, independently of NetPack, and a folder that lasts as long as a test.
+// Packets spelled out as bytes, independently of NetPack.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,15 +39,5 @@ inline std::string readFile(const std::filesystem::path& file) {
     text << std::ifstream(file, std::ios::binary).rdbuf();
     return text.str();
 }
-
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "mossgate-server-XXXXXX";
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-
-    std::filesystem::path path;
-};
 
 }  // namespace wire

@@ -1,0 +1,7 @@
+#include "core/NotYet.h"
+#include "model/BVGameModel.h"
+
+int BVGameModel::getCustomerCapacity() const {
+    NOT_YET("BVGameModel::getCustomerCapacity");
+    return 0;
+}
