@@ -2,6 +2,7 @@
 // record and keeps it after the customer has left, so a pointer to it never dangles.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ inline constexpr int kBetterSellPrice = 7;
 inline constexpr int kFasterBuilding = 8;
 inline constexpr int kCheaperSlots = 14;
 inline constexpr int kMoreExperience = 17;
+
+inline constexpr std::array kAllTypes{1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 17};
 }  // namespace vip
 
 enum class CustomerMood { Fed, Shopping, Angry, SeekingSeat, Sick, GoingToHospital };

@@ -181,16 +181,19 @@ public:
     // When the player is short these offer the shop, change nothing and answer false.
     bool payCash(std::int64_t amount);
     bool payRenqi(std::int64_t amount);
-    bool instantFinish(int secondsLeft);
+    bool instantFinish(int secondsLeft, const std::function<void()>& write = nullptr);  // see buyWithCash
     void instantFinishWithoutPay(int secondsLeft);
     bool hasVipCustomer(int vipType) const;
 
 private:
-    // Like payCash and payRenqi, but `write` runs between the check and the charge: what could not be saved is free.
-    bool buyWithCash(std::int64_t price, const std::function<bool()>& write);
-    bool buyWithRenqi(std::int64_t price, const std::function<bool()>& write);
+    // Like payCash and payRenqi, but the writes of `write` and the new balance are stored in one transaction. When that
+    // fails nothing is charged and the answer is false, so `write` leaves the model's records alone.
+    bool buyWithCash(std::int64_t price, const std::function<void()>& write);
+    bool buyWithRenqi(std::int64_t price, const std::function<void()>& write);
+    bool sellForCash(int price, const std::function<void()>& write);
     int discountedWithVip(int price, int vipType, float discount) const;
-    int buildHeadStart(int buildDuration) const;
+    // Now, less the head start that the scientist and a VIP give a build of that length.
+    int buildStartFor(int buildDuration) const;
 
     // ---- Food and sauce machines (BVGameModelMachines.cpp) ----
 public:
@@ -215,8 +218,7 @@ public:
 private:
     BVFoodMachineVO* addMachine(const BVFoodMachineVO& machine);
     bool isMachinePlaced(const BVFoodMachineVO* machine) const;
-    bool writeMachineBuild(int machineId, int detailedId, int buildStart);
-    void addToMachineTotal(int machineId, int price);
+    void writeMachineUpgrade(int machineId, int detailedId, int buildStart, int price);
     void offerAdSpeedUp(const BVFoodMachineVO& machine, int price);
     void adSpeedUp(int machineId, int detailedId, int price);
 
@@ -270,7 +272,7 @@ public:
 
 private:
     void loadSauceStacks();
-    bool takeFromStack(int uniqueID, int count);
+    void takeFromStack(int uniqueID, int count);
 
     // ---- Sauces on lines and sauce machines (BVGameModelSauces.cpp) ----
 public:
@@ -284,8 +286,8 @@ public:
     std::vector<SauceFact> getBuffListBySauceName(const std::string& name) const;
     std::string getSauceEffectByUniqueId(int uniqueID);
     std::string getSauceResIdByMachineDetailId(int detailedId) const;
-    int getUnlockedStackNumByLineX(int lineX);
-    int getUnlockStackCost(int lineX);  // -1 at the limit
+    int getUnlockedStackNumByLineX(int lineX) const;
+    int getUnlockStackCost(int lineX) const;  // -1 at the limit
     bool unlockOneMoreStackByLineX(int lineX);
 
     void startCheckLeftTime();
@@ -302,7 +304,7 @@ public:
 
 private:
     std::vector<BVFoodMachineVO*> sauceMachines() const;
-    void rebuildSauceEffects(BVLineVO& line);
+    void rebuildSauceEffects(const BVLineVO& line);
 
     // ---- Customers (BVGameModelCustomers.cpp) ----
 public:
@@ -318,7 +320,7 @@ public:
     void customerRemove(BVCustomerVO* customer);
     bool customerAddExp(BVCustomerVO* customer);
     void customerExplode(BVCustomerVO* customer);
-    int buffedCustomerHarvest(int harvest);
+    int buffedCustomerHarvest(int harvest) const;
     void setCustomerUnlocked(int detailedId, bool save);
 
     // False for a customer who has left, or whom a line or a medical cart is counting on. The three ways of selling
@@ -327,7 +329,7 @@ public:
     bool customerSell(BVCustomerVO* customer);
     bool customerSellInPopulation(BVCustomerVO* customer);
     bool customerSickSell(BVCustomerVO* customer);
-    int buffedCustomerSellPrice(int price);
+    int buffedCustomerSellPrice(int price) const;
     int getSickCustomerSellPrice(const BVCustomerVO* customer) const;  // the fee, as a negative amount
 
     void setSickCustomer(BVCustomerVO* customer);
@@ -343,6 +345,10 @@ private:
     BVCustomerVO* addCustomerRecord(const BVCustomerVO& customer);
     bool isCustomerPresent(const BVCustomerVO* customer) const;
     void announceRecruit(const BVCustomerVO& customer);
+    bool promoteCustomer(BVCustomerVO& customer) const;  // false at its kind's last level
+    bool sellCustomer(BVCustomerVO* customer);
+    void expelCustomer(BVCustomerVO* customer);
+    void forgetCustomer(BVCustomerVO* customer);
     void writeCustomerGrowth(const BVCustomerVO& customer);
 
     std::deque<BVCustomerVO> customerRecords_;
@@ -350,6 +356,7 @@ private:
 
     // ---- Recruit booth (BVGameModelRecruits.cpp) ----
 public:
+    static constexpr int kFinishBrainwashingPrice = 1;  // renqi
     using RecruitKinds = std::vector<const BVDetailedCustomerResVO*>;
 
     void loadCustomerResList();
@@ -357,14 +364,14 @@ public:
     void grabOneCustomerToList();
     RecruitKinds testAttractedCustomers(int count, bool attractable) const;
     RecruitKinds grabCustomerResources(int count, bool attractable) const;
-    int customerResRefreshVipType();
+    int customerResRefreshVipType() const;
     void recuritCustomerByIndex(int index, bool headStart);
     void customerExpel(BVCustomerResVO* entry);
     void buyCustomerResShopCapacity(int places);
     int getCustomerResShopCapacity() const;  // before any purchase
     void setLastRefreshCustomerTimestamp(int timeStamp);
 
-    int getBrainwashingSlotCount();
+    int getBrainwashingSlotCount() const;
     bool unlockBrainwashingSlot(int slot);
     int getBrainwashingLeftTimeByIndex(int index);  // the first question starts the entry's waiting
     int getCustomerResShopRefreshCDByIndex(int index) const;
@@ -377,10 +384,12 @@ public:
 private:
     int recruitListSize() const;
     BVCustomerResVO* recruitAt(int index) const;
+    bool isRecruitListed(const BVCustomerResVO* entry) const;
     BVCustomerResVO drawRecruit(const BVDetailedCustomerResVO& kind) const;
     void appendRecruit(BVCustomerResVO entry);
-    void appendOneRecruit(bool attractable);
-    void dropRecruit(BVCustomerResVO* entry);
+    void appendOneRecruit(int teaserOneIn);
+    void fillRecruitList(int refreshNumber);
+    void deleteRecruitRow(const BVCustomerResVO& entry);
 
     std::deque<BVCustomerResVO> recruitRecords_;
 
@@ -417,7 +426,7 @@ public:
     void customerGotDiningArea(BVCustomerVO* customer);
     void checkoutSpeedUp(BVLineVO* line);
     void clearCustomerFlow();
-    float getServiceEfficientIncreaseRateByLineX(int lineX);
+    float getServiceEfficientIncreaseRateByLineX(int lineX) const;
 
 private:
     BVLineVO* currentLineOf(const BVCustomerVO* customer) const;
@@ -427,16 +436,25 @@ private:
     // ---- Offline earnings (BVGameModelOffline.cpp) ----
 public:
     bool calcOfflineEarns();
-    std::int64_t calcFutureOfflineEarns(std::int64_t secondsFromNow);
+    std::int64_t calcFutureOfflineEarns(std::int64_t secondsFromNow) const;
 
     OfflineProfile offline;
 
 private:
+    struct OfflineCure {
+        BVCustomerVO* patient = nullptr;
+        int fee = 0;
+    };
+
+    int offlineSecondsPerLine() const;
+    int offlineLinesVisited(const BVCustomerVO& customer) const;  // 0 for a customer who does not eat
+    void countOfflineMachineWork();
     int settleOfflineMeals(int seconds);
     void growOffline(BVCustomerVO& customer, int meals);
     void settleOfflineSauces(int meals);
     void settleOfflineRecruits(int seconds);
-    std::vector<std::pair<BVCustomerVO*, const BVMedicalCartVO*>> planOfflineCures(int seconds);
+    std::vector<OfflineCure> planOfflineCures(int seconds) const;
+    void settleOfflineCures(int seconds);
 
     // ---- Medical carts (BVGameModelHospital.cpp) ----
 public:
@@ -466,13 +484,15 @@ public:
     void secureCustomer(BVCustomerVO* customer);
     void recordCustomerGoToHospital(int customerId);
     void releaseCustomerRecord(int customerId);
-    bool isCustomerGoingToHospital(int customerId);
+    bool isCustomerGoingToHospital(int customerId) const;
 
 private:
     using PlannedPatients = std::map<const BVMedicalCartVO*, int>;
 
+    BVMedicalCartVO* addCartRecord(const BVMedicalCartVO& cart);
     bool isCartInState(const BVMedicalCartVO* cart, CartState state) const;
     bool startCartWork(BVMedicalCartVO& cart, CartState state, const BVMedicalCartDetail& target);
+    bool skipCartWork(BVMedicalCartVO& cart, const BVMedicalCartDetail& target);
     CartChoice chooseMedicalCart(const BVCustomerVO& customer, const PlannedPatients& planned) const;
 
     std::deque<BVMedicalCartVO> cartRecords_;
@@ -484,14 +504,14 @@ public:
     void addRandomSauceToWareHouse(int count);
     void addLineSpeedUpPack(int count, bool super);
     void minesLineSpeedUpPack(bool super);
-    int getLineSpeedUpPackCount(bool super);
+    int getLineSpeedUpPackCount(bool super) const;
     bool randomlySpeedUpLines();
     bool allLineSpeedUp();
     void recordGotWelcomePack();
-    bool hasGotWelcomePack();
+    bool hasGotWelcomePack() const;
 
     void collectMpgTickets(int count);
-    int getMpgTicketCount();
+    int getMpgTicketCount() const;
     bool useMpgTickets(int count);
     std::vector<MPGGER> getMpgRequirementList() const;
     int getMpgTicketDropNumByCusDetailId(int detailedId) const;
@@ -506,6 +526,8 @@ public:
     static int getRandomInt(int min, int max);  // both ends included
 
 private:
+    std::vector<int> unboostedLines() const;
+    bool useSpeedUpPack(const std::vector<int>& lineXs, bool super);
     int firstFreeSlot(const BVLineVO& line) const;
     BVLineVO* lineForNewMachine() const;
 

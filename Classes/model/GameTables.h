@@ -2,7 +2,6 @@
 // Every lookup answers null for a key that the data does not have.
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -50,11 +49,11 @@ public:
 private:
     void loadMachineKinds();
 
-    std::deque<BVDetailedFoodMachineVO> foodMachineRows_;
-    std::deque<BVDetailedSauceMachineVO> sauceMachineRows_;
+    std::vector<BVDetailedFoodMachineVO> foodMachineRows_;
+    std::vector<BVDetailedSauceMachineVO> sauceMachineRows_;
     std::unordered_map<int, const BVDetailedFoodMachineVO*> machineKinds_;
     std::unordered_map<int, const BVDetailedSauceMachineVO*> sauceMachineKinds_;
 };
 
-// The numbers of a text such as "1 3 4". Anything that is not a number is passed over.
+// The numbers of a text such as "1 3 4". Reading ends at the first thing that is not a number.
 std::vector<int> parseNumberList(const std::string& text);

@@ -39,3 +39,7 @@ void UIMain::hideSideBars() {
 void UIMain::setRealNameBtnShow(bool) {
     NOT_YET("UIMain::setRealNameBtnShow");
 }
+
+void UIMain::showPanelOnStack(stage::Node*) {
+    NOT_YET("UIMain::showPanelOnStack");
+}

@@ -15,6 +15,7 @@ public:
     void showConfirmLocked(const std::string& text, std::function<void(bool)> callback);
     void showGoldAlertDialog(int shortfall);
     void showGreenEssenceAlertDialog(int shortfall);
+    void showPanelOnStack(stage::Node* panel);
     void popAllPanels();
     void hideSideBars();
     void setRealNameBtnShow(bool show);

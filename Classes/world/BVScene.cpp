@@ -23,3 +23,15 @@ void BVScene::retextureFloor(const std::string&) {
 void BVScene::swapPlannedZOrders(int, int) {
     NOT_YET("BVScene::swapPlannedZOrders");
 }
+
+void BVScene::checkRecruitCustomer(float) {
+    NOT_YET("BVScene::checkRecruitCustomer");
+}
+
+void BVScene::customerSick(BVCustomerVO*) {
+    NOT_YET("BVScene::customerSick");
+}
+
+void BVScene::unlockWareHouse() {
+    NOT_YET("BVScene::unlockWareHouse");
+}

@@ -3,10 +3,15 @@
 
 #include <string>
 
+struct BVCustomerVO;
+
 class BVScene {
 public:
     static BVScene* getInstance();
 
+    void checkRecruitCustomer(float seconds);
+    void customerSick(BVCustomerVO* customer);
+    void unlockWareHouse();
     void hideRestaurant();
     void recoverAllShadows();
     void retextureFloor(const std::string& fileName);

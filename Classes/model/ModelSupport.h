@@ -1,0 +1,44 @@
+// Small helpers that the model's source files share.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "engine/base/Random.h"
+#include "features/BVTimeModel.h"
+
+inline int gameTime() {
+    return BVTimeModel::getInstance()->getLocalTimeStamp();
+}
+
+// Sums of money stop at the ends of their range instead of wrapping round.
+constexpr int saturated(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr void addSaturating(int& sum, std::int64_t amount) {
+    sum = saturated(sum + amount);
+}
+
+// The list must not be empty.
+int pickIndex(const auto& list) {
+    return stage::randomInt(0, static_cast<int>(list.size()) - 1);
+}
+
+const auto& pickOne(const auto& list) {
+    return list[pickIndex(list)];
+}
+
+// The value that a map holds under the key, or null.
+auto* findIn(auto& map, const auto& key) {
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+// The same for a map of pointers.
+auto findPointerIn(const auto& map, const auto& key) {
+    const auto* found = findIn(map, key);
+    return found ? *found : nullptr;
+}
