@@ -3,13 +3,22 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <limits>
 
 #include "engine/base/Random.h"
 #include "features/BVTimeModel.h"
 
+inline constexpr int kSecondsPerDay = 86400;
+
 inline int gameTime() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
+}
+
+inline std::tm localCalendar(std::time_t timeStamp) {
+    std::tm fields{};
+    localtime_r(&timeStamp, &fields);
+    return fields;
 }
 
 // Sums of money stop at the ends of their range instead of wrapping round.

@@ -2,6 +2,7 @@
 #include "model/UTSaveGame.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/UTLanguage.h"
 #include "engine/base/Log.h"
@@ -114,7 +115,7 @@ bool UTSaveGame::execSql(const std::string& sql, const std::vector<SqlValue>& va
 }
 
 SaveRows UTSaveGame::selectRows(const std::string& table) {
-    if (unreadable_) return {};
+    if (unreadable_ || ::access(path_.c_str(), F_OK) != 0) return {};
     openDB();
     auto rows = connection_->query("SELECT * FROM " + table);
     closeDB();

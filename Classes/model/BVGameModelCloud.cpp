@@ -1,0 +1,85 @@
+// The save's way to the cloud and back, and the rewards that the server holds for the player.
+#include <rapidjson/document.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "core/Events.h"
+#include "core/IapTables.h"
+#include "core/Lifetime.h"
+#include "core/UTLanguage.h"
+#include "core/events/AccountEvents.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scheduler.h"
+#include "model/BVGameModel.h"
+#include "net/BVNetworkService.h"
+#include "panels/shop/UIGiftPanel.h"
+#include "ui/UIMain.h"
+
+namespace {
+
+constexpr float kAutoUploadDelay = 300.0f;
+constexpr float kRewardCheckDelay = 3.0f;
+
+MetaResponse refusal(const char* textKey) {
+    return MetaResponse::failure(tr(textKey));
+}
+
+void onServerReward(const MetaResponse& response, const std::string& text, int rewardId) {
+    rapidjson::Document reward;
+    if (!response.ok || reward.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError() ||
+        !reward.IsObject() || !reward.HasMember("type") || !reward["type"].IsString() || !reward.HasMember("count") ||
+        !reward["count"].IsInt()) {
+        return;
+    }
+    const std::string type = reward["type"].GetString();
+    if (type == "coin" || type == "oil") {
+        const auto gift = type == "coin" ? UIGiftPanel::GiftType::Cash : UIGiftPanel::GiftType::Renqi;
+        UIMain::getInstance()->addChild(make_auto<UIGiftPanel>(gift, reward["count"].GetInt(), rewardId),
+                                        std::numeric_limits<int>::max());
+    } else if (std::ranges::count(IAP_NPCS, type, &IAPNpcVO::npcName)) {
+        BVGameModel::getInstance()->activeNpc(type);
+    }
+}
+
+}  // namespace
+
+void BVGameModel::uploadAutomatically() {
+    stage::scheduler().once(this, "uploadAutomatically", kAutoUploadDelay, [this] {
+        uploadData([](const MetaResponse& response) {
+            stage::log(response.ok ? "==========上传存档成功============" : "==========上传存档失败============");
+            emit(AUTO_UPLOAD_SAVED, response.ok);
+        });
+    });
+}
+
+void BVGameModel::uploadData(CloudCallback callback) {
+    if (uploading_) return callback(refusal("正在自动上传存档"));
+    uploading_ = true;
+    const auto finish = [this, callback = std::move(callback)](const MetaResponse& response) {
+        callback(response);
+        uploading_ = false;
+        emit(AUTO_UPLOAD_SAVED, response.ok);
+    };
+
+    const Bytes file = getZippedSqlite();
+    if (file.empty()) return finish(refusal("save_not_packed"));
+    BVNetworkService::getInstance()->uploadData(file, finish);
+}
+
+void BVGameModel::downloadData(CloudCallback callback) {
+    if (downloading_) return;
+    downloading_ = true;
+    BVNetworkService::getInstance()->downLoadData(
+        [this, callback = std::move(callback)](const unsigned char* data, std::size_t length, MetaResponse response) {
+            if (response.ok && !saveDataFile({data, length})) response = refusal("save_not_restored");
+            if (response.ok) bindSaveToDevice();
+            downloading_ = false;
+            callback(response);
+        });
+}
+
+void BVGameModel::checkIfHasReward() {
+    stage::scheduler().once(this, "delay3sec", kRewardCheckDelay,
+                            [] { BVNetworkService::getInstance()->checkIfServerHasReward(onServerReward); });
+}
