@@ -69,6 +69,12 @@ Texts loadTexts() {
     return texts;
 }
 
+const std::string* findText(std::string_view key) {
+    if (!cachedTexts) cachedTexts = loadTexts();
+    const auto found = cachedTexts->find(std::string(key));
+    return found == cachedTexts->end() || found->second.empty() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 void UTLanguage::reload() {
@@ -92,12 +98,13 @@ std::string UTLanguage::getLangCode() {
 }
 
 std::string UTLanguage::getLocalizedString(std::string_view key) {
-    if (!cachedTexts) cachedTexts = loadTexts();
-    const std::string name(key);
-    const auto found = cachedTexts->find(name);
-    if (found != cachedTexts->end() && !found->second.empty()) return found->second;
+    if (const std::string* text = findText(key)) return *text;
     stage::reportBadAsset("text", key);
-    return "{" + name + "}";
+    return "{" + std::string(key) + "}";
+}
+
+bool UTLanguage::hasText(std::string_view key) {
+    return findText(key) != nullptr;
 }
 
 bool UTLanguage::isSystemZH() {

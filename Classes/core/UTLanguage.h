@@ -35,6 +35,7 @@ public:
 
     // A key without a text gives "{key}" and is reported as a bad asset.
     static std::string getLocalizedString(std::string_view key);
+    static bool hasText(std::string_view key);
 
     static bool isZH() { return getLang() == LANG_ZH; }
     static bool isZHHant() { return getLang() == LANG_ZH_HANT; }

@@ -180,7 +180,10 @@ void Input::touchesCancelled(const std::vector<Contact>& contacts) {
 
 void Input::deliverKey(int key, std::function<void(int)> KeyHandlers::*handler) {
     for (const auto& listener : inOrder()) {
-        if (hears(*listener)) call(listener->key.*handler, key);
+        if (!hears(*listener)) continue;
+        const bool swallowed = listener->key.swallows;
+        call(listener->key.*handler, key);
+        if (swallowed) return;
     }
 }
 

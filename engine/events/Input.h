@@ -50,6 +50,8 @@ struct MultiTouchHandlers {
 struct KeyHandlers {
     std::function<void(int key)> pressed;
     std::function<void(int key)> released;
+    // No listener further down hears the key.
+    bool swallows = false;
 };
 
 // Made by the three `listenTo` functions, each of which fills one set of handlers.
