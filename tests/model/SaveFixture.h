@@ -1,0 +1,81 @@
+// A new restaurant in a temporary profile, and the means to look at its save from outside the model.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/scene/Director.h"
+#include "model/BVGameModel.h"
+#include "model/SaveFiles.h"
+#include "model/SqlConnection.h"
+#include "tests/support/RecordingPlatform.h"
+#include "tests/support/Sandbox.h"
+
+class SaveFixture : public testing::Test {
+protected:
+    using Bytes = save::Bytes;
+    using Tables = std::map<std::string, SaveRows>;
+
+    struct MessageBoxes : stage::Display {
+        MessageBoxes() { stage::director().setDisplay(this); }
+        ~MessageBoxes() override { stage::director().setDisplay(nullptr); }
+        bool isOpen() const override { return true; }
+        void open(const std::string&, stage::Size) override {}
+        void showMessage(const std::string&, const std::string& text) override { texts.push_back(text); }
+
+        std::vector<std::string> texts;
+    };
+
+    // What a start of the game reads before anything else.
+    void reload() {
+        model.UTSaveGame::init();
+        model.loadExtData();
+        model.loadResturantData();
+    }
+
+    std::string pathOf(const std::string& name) const { return sandbox.profile.path() / name; }
+    Bytes bytesOf(const std::string& name) const { return save::getFileByName(pathOf(name)).value_or(Bytes()); }
+
+    void putSave(const Bytes& bytes) const {
+        save::removeDatabase(pathOf("save.db"));
+        ASSERT_TRUE(save::saveFile(bytes, pathOf("save.db")));
+    }
+
+    void editSave(std::initializer_list<const char*> statements) const {
+        SqlConnection database(pathOf("save.db"), SqlConnection::kKeyed);
+        for (const char* statement : statements) ASSERT_TRUE(database.execute(statement)) << statement;
+    }
+
+    // Empty for a file that cannot be read.
+    Tables storedTables(const std::string& name = "save.db",
+                        SqlConnection::Cipher cipher = SqlConnection::kKeyed) const {
+        SqlConnection database(pathOf(name), cipher);
+        Tables tables;
+        for (const SaveRow& table :
+             database.query("SELECT name FROM sqlite_master WHERE type = 'table'").value_or(SaveRows())) {
+            const std::string order = table.text("name") == "sqlite_sequence" ? " ORDER BY name" : "";
+            tables[table.text("name")] = database.query("SELECT * FROM " + table.text("name") + order).value();
+        }
+        return tables;
+    }
+
+    SaveRow storedRestaurant() const { return storedTables().at("resturant").at(0); }
+
+    // Everything in the profile but the settings.
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox.profile.path())) {
+            names.insert(entry.path().lexically_relative(sandbox.profile.path()));
+        }
+        names.erase("settings.plist");
+        return names;
+    }
+
+    support::Sandbox sandbox;
+    support::RecordingPlatform platform;
+    MessageBoxes messageBoxes;
+    BVGameModel& model = *BVGameModel::getInstance();
+};

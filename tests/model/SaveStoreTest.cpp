@@ -1,0 +1,293 @@
+#include "engine/platform/Settings.h"
+#include "model/SaveSecrets.h"
+#include "tests/model/SaveFixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SaveStore : public SaveFixture {
+protected:
+    // Runs in the profile, where "sqlite3" and "gzip" are the system's own.
+    std::string shell(const std::string& command) const {
+        EXPECT_EQ(std::system(("cd '" + pathOf("") + "' && (" + command + ") >output").c_str()), 0) << command;
+        const Bytes output = bytesOf("output");
+        std::filesystem::remove(pathOf("output"));
+        return {output.begin(), output.end()};
+    }
+
+    Bytes cloudFileOf(const std::string& command) const {
+        const std::string file = std::string(save::cloudMarker()) + shell("(" + command + ") | gzip");
+        return {file.begin(), file.end()};
+    }
+
+    Bytes stockCloudFile(const std::string& statements) const {
+        return cloudFileOf("sqlite3 stock \"" + statements + "\" >/dev/null && cat stock && rm stock");
+    }
+
+    static constexpr const char* kStockSave =
+        "CREATE TABLE info (ID integer primary key, version text); INSERT INTO info VALUES (1, '20191115');"
+        "CREATE TABLE resturant (id integer primary key, name text, cash text, level integer);";
+    static constexpr const char* kStockRestaurant = "INSERT INTO resturant VALUES (1, 'Stock', '123456789012', 3);";
+};
+
+TEST_F(SaveStore, ANewSaveHoldsTheStarterRestaurantAndIsEncrypted) {
+    reload();
+    EXPECT_EQ(model.cash, 30000);
+    EXPECT_EQ(model.renqi, 30);
+    EXPECT_EQ(model.getMpgTicketCount(), 80);
+    EXPECT_EQ(model.level, 1);
+    EXPECT_EQ(model.restaurantName, "店铺");
+    EXPECT_EQ(model.realTimestamp, support::kStartTime);
+
+    Tables tables = storedTables();
+    ASSERT_EQ(tables["info"].size(), 1u);
+    EXPECT_EQ(tables["info"][0].text("version"), "20191115");
+    ASSERT_EQ(tables["line"].size(), 1u);
+    EXPECT_EQ(tables["line"][0].integer("buildStartTimeStamp"), 1);
+    EXPECT_TRUE(tables.at("customerres").empty());
+
+    EXPECT_THAT(shell("! sqlite3 save.db .tables 2>&1"), HasSubstr("not a database"));
+    EXPECT_EQ(shell("grep -c -e resturant -e 30000 save.db || true"), "0\n");
+}
+
+TEST_F(SaveStore, AnyTextIsReadBackAsWritten) {
+    const std::string name("Bob's \\ \"); DROP TABLE line; --\0餐", 35);
+    model.insertBegin("customer");
+    model.insertAddKVPair("name", name);
+    model.insertAddKVPair("exp", -7);
+    const int id = model.insertCommit();
+    model.updateBegin("customer");
+    model.updateAddKVPair("tip", std::int64_t{1} << 40);
+    model.updateWhereId(id);
+    EXPECT_TRUE(model.updateCommit());
+
+    const SaveRow row = model.selectRows("customer").at(0);
+    EXPECT_EQ(row.text("name"), name);
+    EXPECT_EQ(row.integer("exp"), -7);
+    EXPECT_EQ(row.integer64("tip"), std::int64_t{1} << 40);
+}
+
+TEST_F(SaveStore, SuspendedWritesChangeNothingAndSayNothing) {
+    reload();
+    const Bytes before = bytesOf("save.db");
+    model.writesSuspended = true;
+    EXPECT_EQ(model.insertRow("customer", {{"name", "Ann"}}), 0);
+    model.deleteRow("line", 1);
+    model.saveDayTime();
+    EXPECT_EQ(bytesOf("save.db"), before);
+    EXPECT_EQ(model.getPlayTime(), 1);
+    EXPECT_EQ(sandbox.log.count("UTSaveGame"), 0);
+}
+
+TEST_F(SaveStore, OneFailedWriteUndoesItsWholeTransaction) {
+    model.setExtValue(ext::kStats, "kept", 1);
+    const Tables before = storedTables();
+    {
+        UTSaveGame::Transaction outer(model);
+        model.setExtValue(ext::kStats, "kept", 2);
+        {
+            UTSaveGame::Transaction inner(model);
+            model.setExtValue(ext::kStats, "kept", 3);
+            EXPECT_TRUE(inner.commit());
+        }
+        EXPECT_EQ(model.insertRow("line", {{"id", 1}}), 0);
+        model.deleteAllRows("resturant");
+        EXPECT_FALSE(outer.commit());
+    }
+    EXPECT_EQ(storedTables(), before);
+    EXPECT_EQ(model.getExtValue(ext::kStats, "kept"), 1);
+    EXPECT_EQ(sandbox.log.count("INSERT INTO line"), 1);
+    EXPECT_TRUE(model.deleteRow("line", 1));
+}
+
+TEST_F(SaveStore, MigrationKeepsEveryRowAndOnlyKnownColumns) {
+    editSave({"UPDATE info SET version = '2018010'", "DROP TABLE customer", "DROP TABLE customerres",
+              "CREATE TABLE customer (id integer primary key, hat text, name text)",
+              "INSERT INTO customer VALUES (7, 'top', 'O''Neil')", "INSERT INTO warehouseSauce VALUES (0, 'Hot', 9, 4)",
+              "INSERT INTO medicalCart VALUES (1002, 2, 5)", "INSERT INTO foodmachine (id) VALUES (40)",
+              "DELETE FROM foodmachine"});
+    Tables before = storedTables();
+    model.checkSaveData();
+
+    Tables after = storedTables();
+    ASSERT_EQ(after["info"].size(), 1u);
+    EXPECT_EQ(after["info"][0].text("version"), "20191115");
+    for (const char* table : {"resturant", "line", "ext", "warehouseSauce", "medicalCart"}) {
+        EXPECT_EQ(after.at(table), before.at(table)) << table;
+    }
+    const SaveRow customer = after["customer"].at(0);
+    EXPECT_EQ(customer.integer("id"), 7);
+    EXPECT_EQ(customer.text("name"), "O'Neil");
+    EXPECT_EQ(customer.text("sickLevel"), "0");
+    EXPECT_EQ(model.insertRow("foodmachine", {{"lineX", 0}}), 41);
+    EXPECT_EQ(model.insertRow("customer", {{"name", "Ann"}}), 8);
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+}
+
+TEST_F(SaveStore, AnUnreadableSaveIsReportedAndLeftAloneUntilADownloadReplacesIt) {
+    const Bytes cloud = model.getZippedSqlite();
+    const Bytes sound = bytesOf("save.db");
+    Bytes lastPageDamaged = sound;
+    lastPageDamaged[sound.size() - 300] ^= 1;
+    shell("sqlite3 plain 'CREATE TABLE t (a)'");
+    const std::pair<std::string, Bytes> cases[] = {
+        {"save.db.damaged", lastPageDamaged},
+        {"save.db.damaged2", Bytes(sound.begin(), sound.begin() + 3000)},
+        {"save.db.damaged3", bytesOf("plain")},
+    };
+
+    for (const auto& [aside, damaged] : cases) {
+        SCOPED_TRACE(aside);
+        putSave(damaged);
+        messageBoxes.texts.clear();
+        model.loadExtData();
+        EXPECT_THAT(messageBoxes.texts, ElementsAre(HasSubstr(pathOf("save.db"))));
+        EXPECT_FALSE(model.checkSaveVersion());
+        EXPECT_FALSE(model.saveRestaurantData(true));
+        EXPECT_TRUE(model.getZippedSqlite().empty());
+        EXPECT_EQ(bytesOf("save.db"), damaged);
+
+        EXPECT_TRUE(model.saveDataFile(cloud));
+        EXPECT_EQ(bytesOf(aside), damaged);
+        EXPECT_TRUE(model.checkSaveVersion());
+    }
+}
+
+TEST_F(SaveStore, ALockedSaveIsNotTakenForANewOne) {
+    model.updateRow("resturant", 1, {{"cash", "77"}});
+    {
+        SqlConnection other(pathOf("save.db"), SqlConnection::kKeyed);
+        ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+        model.checkSaveData();
+        EXPECT_FALSE(model.isSaveReadable());
+    }
+    reload();
+    EXPECT_EQ(model.cash, 77);
+}
+
+TEST_F(SaveStore, TheCloudFileOpensInStockSqliteAndRestoresTheSameRows) {
+    model.insertRow("customer", {{"name", "O'Neil 李"}, {"detailedId", 3004}});
+    const Tables uploaded = storedTables();
+    const Bytes cloud = model.getZippedSqlite();
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+
+    model.deleteAllRows("customer");
+    EXPECT_TRUE(model.saveDataFile(cloud));
+    EXPECT_EQ(storedTables(), uploaded);
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+
+    ASSERT_TRUE(save::saveFile(cloud, pathOf("cloud")));
+    EXPECT_EQ(shell("tail -c +43 cloud | gunzip >plain && sqlite3 plain 'PRAGMA integrity_check; "
+                    "SELECT * FROM resturant; SELECT name, detailedId FROM customer'"),
+              "ok\n1|店铺|1748865600|30000|30|1|0|0\nO'Neil 李|3004\n");
+    EXPECT_EQ(storedTables("plain", SqlConnection::kPlain), uploaded);
+}
+
+TEST_F(SaveStore, AFileBuiltByStockSqliteRestores) {
+    for (const std::string journal : {"delete", "wal"}) {
+        model.updateRow("resturant", 1, {{"cash", "0"}});
+        ASSERT_TRUE(model.saveDataFile(
+            stockCloudFile("PRAGMA journal_mode = " + journal + ";" + kStockSave + kStockRestaurant)));
+        EXPECT_THAT(files(), ElementsAre("save.db"));
+        reload();
+        EXPECT_EQ(model.cash, 123456789012);
+        EXPECT_EQ(model.level, 3);
+        EXPECT_NE(model.insertRow("medicalCart", {{"id", 1001}}), 0);
+    }
+}
+
+TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
+    const Bytes good = model.getZippedSqlite();
+    const Bytes before = bytesOf("save.db");
+    const std::string stock = kStockSave;
+    const std::string pad = "CREATE TABLE pad (a); INSERT INTO pad VALUES (zeroblob(20000000));";
+    Bytes trailing = good;
+    trailing.push_back(0);
+
+    std::vector<std::pair<std::string, Bytes>> cases = {
+        {"empty", {}},
+        {"one zero byte", {0}},
+        {"a raw save", before},
+        {"trailing bytes", trailing},
+        {"no content", cloudFileOf("true")},
+        {"no database", cloudFileOf("seq 1000")},
+        {"no restaurant", stockCloudFile(stock)},
+        {"half a database", cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant + "\"; head -c 9000 s; rm s")},
+        {"oversized", stockCloudFile(stock + kStockRestaurant + pad)},
+        {"a trigger", stockCloudFile(stock + kStockRestaurant +
+                                     "CREATE TRIGGER t AFTER UPDATE ON resturant BEGIN DELETE FROM info; END;")},
+    };
+    // Bytes 3 to 9 of the gzip header say when and where it was made; they are no part of the content.
+    const std::size_t gzipStart = save::cloudMarker().size();
+    for (std::size_t at = 0; at < good.size(); ++at) {
+        cases.emplace_back("cut at " + std::to_string(at), Bytes(good.begin(), good.begin() + at));
+        if (at >= gzipStart + 3 && at <= gzipStart + 9) continue;
+        cases.emplace_back("flipped at " + std::to_string(at), good).second[at] ^= 1;
+    }
+
+    for (const auto& [what, file] : cases) {
+        // Deflate has more than one way to say the same thing.
+        if (what.starts_with("flipped") && save::unpackCloudFile(file) == save::unpackCloudFile(good)) continue;
+        ASSERT_FALSE(model.saveDataFile(file)) << what;
+        ASSERT_EQ(bytesOf("save.db"), before) << what;
+    }
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+}
+
+TEST_F(SaveStore, AGameInPlayNeverOverwritesASaveThatTookItsPlace) {
+    model.updateRow("resturant", 1, {{"cash", "999"}});
+    const Bytes cloud = model.getZippedSqlite();
+    reload();
+    model.setCash(5);
+
+    ASSERT_TRUE(model.saveDataFile(cloud));
+    model.saveDayTime();
+    EXPECT_EQ(storedRestaurant().text("cash"), "999");
+    reload();
+    EXPECT_TRUE(model.saveRestaurantData(true));
+}
+
+TEST_F(SaveStore, AnAccountGetsAPrivateFolderOfItsOwn) {
+    for (const std::string& name : std::vector<std::string>{"", ".", "..", "../x", "a/b", "a\\b", {"a\0b", 3}}) {
+        EXPECT_FALSE(model.createUserDirIfNotExist(name) || model.changeToUserDir(name) || model.copyFileToUser(name));
+        model.deleteUserDirIfExist(name);
+    }
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+
+    EXPECT_TRUE(model.createUserDirIfNotExist("ann"));
+    EXPECT_FALSE(model.createUserDirIfNotExist("ann"));
+    EXPECT_EQ(std::filesystem::status(pathOf("ann")).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(model.copyFileToUser("ann"));
+    EXPECT_EQ(model.getEncodedSqlite(), bytesOf("save.db"));
+    model.deleteRow("line", 1);
+    EXPECT_EQ(storedTables()["line"].size(), 1u);
+    EXPECT_EQ(storedTables("ann/save.db").at("line").size(), 0u);
+
+    stage::settings().set("account", "ann");
+    EXPECT_EQ(model.getSavablePath(), pathOf(""));
+    stage::settings().set("ann_login_status", true);
+    EXPECT_EQ(model.getSavablePath(), pathOf("ann/"));
+
+    model.deleteUserDirIfExist("ann");
+    EXPECT_THAT(files(), ElementsAre("save.db"));
+    EXPECT_EQ(model.getDatabasePath(), pathOf("save.db"));
+}
+
+TEST_F(SaveStore, ExtRecordsFollowTheFileAndKeepTheirAddress) {
+    BVExtVO* record = model.getExtData(40);
+    EXPECT_EQ(storedTables()["ext"].back().integer("id"), 40);
+    editSave({"UPDATE ext SET data = 'a:5;;b: -2x;junk;c:x;a:1;' WHERE id = 40"});
+    model.loadExtData();
+    EXPECT_EQ(model.getExtData(40), record);
+    EXPECT_EQ(record->getData(), "a:1;b:-2;c:0;");
+
+    EXPECT_TRUE(model.checkSaveVersion());
+    model.setExtValue(ext::kSaveVersion, "SAVE_VERSION", 2);
+    model.loadExtData();
+    EXPECT_FALSE(model.checkSaveVersion());
+    EXPECT_EQ(model.getExtValue(ext::kSaveVersion, "SAVE_VERSION"), 2);
+}
+
+}  // namespace
