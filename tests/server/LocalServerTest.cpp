@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <csignal>
 
 #include "server/Service.h"
 #include "tests/server/Wire.h"
@@ -61,6 +62,32 @@ TEST(LocalServer, ReadsNoBodyWithoutABound) {
     EXPECT_EQ(statusOf({}, std::string(server::Service::kMaxBodySize + 1, 'x')), 413);
     // Refused unread, so the connection may be reset before the status arrives.
     EXPECT_THAT(statusOf({{"Transfer-Encoding", "identity"}}, speedTest), testing::AnyOf(400, 0));
+}
+
+TEST(ServerProgram, ReportsABusyPortAndServesUntilItIsAskedToEnd) {
+    const support::TempFolder folder;
+    LocalServer rival({.dataDir = folder.path() / "rival"});
+    const std::string address = rival.addresses().front();
+    // The shell prints its process id, which the program then takes over.
+    const std::string command = "echo $$; exec '" MOSSGATE_SERVER "' --address " + address + " --data '" +
+                                folder.path().string() + "' 2>&1";
+    const auto lineOf = [](FILE* output) {
+        char line[200];
+        return std::string(fgets(line, sizeof line, output) ? line : "");
+    };
+
+    FILE* refused = popen(command.c_str(), "r");
+    lineOf(refused);
+    EXPECT_THAT(lineOf(refused), HasSubstr("port 7030 is busy"));
+    EXPECT_NE(pclose(refused), 0);
+
+    rival.stop();
+    FILE* running = popen(command.c_str(), "r");
+    const pid_t process = std::stoi(lineOf(running));
+    EXPECT_EQ(lineOf(running), "Listening on " + address + ":7030\n");
+    EXPECT_NEAR(std::atoll(timeAt(address).c_str()), std::time(nullptr), 600);
+    kill(process, SIGTERM);
+    EXPECT_EQ(pclose(running), 0);
 }
 
 TEST(RegionAddresses, OnlyLoopbackIsABlock) {
