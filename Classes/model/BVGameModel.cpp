@@ -20,7 +20,6 @@ constexpr int kDigestionHelpSeconds = 4;
 
 // Build starts that are not times.
 constexpr int kConfirmed = 0;
-constexpr int kFinishedEarly = 1;
 
 // The model lives as long as the process.
 template <class Payload, class Callback>

@@ -204,6 +204,8 @@ public:
     int getMachineBuildPrice(const BVDetailedFoodMachineVO* detailed) const;
     BVFoodMachineVO* machineSetup(int lineX, int slotY, int detailedId);
     void machineUpgrade(BVFoodMachineVO* machine);
+    // Shortens the machine's running upgrade, unless that has ended by the time the advertisement has.
+    std::function<void()> adRewardForUpgrade(const BVFoodMachineVO& machine, int price);
     bool machineHasNextLevel(const BVFoodMachineVO* machine) const;
     const BVDetailedFoodMachineVO* machineNextLevel(int detailedId) const;
     void machineFinishConfirm(BVFoodMachineVO* machine);

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kTable = "foodmachine";
-constexpr int kFinishedEarly = 1;
 
 // Early saves numbered the sauce machines 10001, 20001 and so on.
 int currentSauceMachineId(int storedId) {
@@ -173,13 +172,16 @@ void BVGameModel::offerAdSpeedUp(const BVFoodMachineVO& machine, int price) {
     panel->setIcon("");
     panel->setLabel(tr("看广告加速建设提示"));
     panel->setAdId("ad_finished_building");
-    panel->setRewardVideoCallback(
-        [this, id = machine.id, detailedId = machine.detailedId, price] { adSpeedUp(id, detailedId, price); });
+    panel->setRewardVideoCallback(adRewardForUpgrade(machine, price));
     panel->setCancelBtnCallback([this] {
         adOfferPaused_ = true;
         BVTimer::after(kPauseAfterRefusal, "machineUpgrade", [this] { adOfferPaused_ = false; });
     });
     UIMain::getInstance()->showPanelOnStack(panel);
+}
+
+std::function<void()> BVGameModel::adRewardForUpgrade(const BVFoodMachineVO& machine, int price) {
+    return [this, id = machine.id, detailedId = machine.detailedId, price] { adSpeedUp(id, detailedId, price); };
 }
 
 void BVGameModel::adSpeedUp(int machineId, int detailedId, int price) {

@@ -11,6 +11,9 @@
 
 inline constexpr int kSecondsPerDay = 86400;
 
+// A build start so far in the past that the build is done, and waits to be confirmed.
+inline constexpr int kFinishedEarly = 1;
+
 inline int gameTime() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
