@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scheduler.h"
-#include "model/BVExtVO.h"
+#include "model/BVGameModel.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ constexpr long kNoReply = -1;
 
 // Never kept: loading the save, or changing to another, replaces the record.
 BVExtVO* clockRecord() {
-    NOT_YET("clockRecord");
-    static BVExtVO record;
-    return &record;
+    return BVGameModel::getInstance()->getExtData(ext::kGameClock);
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The game's own loaders read the shipped tables, and every text that a table leads to exists.
+#include <gmock/gmock.h>
+
+#include "core/UTLanguage.h"
+#include "model/BVGameModel.h"
+#include "tests/support/RecordingPlatform.h"
+#include "tests/support/Sandbox.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+MATCHER(IsAText, "is neither empty nor a key in braces") {
+    return !arg.empty() && arg.front() != '{';
+}
+
+class ShippedData : public testing::Test {
+protected:
+    ShippedData() {
+        model.loadDetailedData();
+        model.loadCustomerSickData();
+        model.loadLocalizedDetailedData();
+    }
+
+    void expectTexts() const {
+        const auto text = [](const std::string& key) { return UTLanguage::getLocalizedString(key); };
+        for (const auto* machine : tables.machineKindList) {
+            EXPECT_THAT(model.getFoodMachineName(machine->id), IsAText());
+            EXPECT_THAT(model.getFoodMachineDesc(machine->type, 3), IsAText());
+        }
+        for (const auto& [sauce, machine] : tables.sauceKinds) {
+            EXPECT_THAT(text(sauce), IsAText());
+            EXPECT_THAT(text(sauce + "_desc"), IsAText());
+        }
+        for (const auto& [id, cart] : tables.medicalCartKinds) {
+            EXPECT_THAT(text("medical_cart_name_" + std::to_string(id)), IsAText());
+        }
+        for (const auto& [id, customer] : tables.customerKinds) {
+            for (const int moment : {1, 2, 3, 4}) {
+                EXPECT_THAT(model.pickDCustomerTalk(customer.type, customer.level, moment), IsAText()) << id;
+            }
+        }
+        for (const int role : {101, 201, 301, 401}) EXPECT_THAT(model.pickChatByRole(role), IsAText()) << role;
+        for (const int type : {1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 17}) {
+            EXPECT_THAT(model.getVipCustomerDesc(type), testing::AllOf(IsAText(), Not(testing::HasSubstr("%%"))));
+        }
+    }
+
+    support::Sandbox sandbox;
+    support::RecordingPlatform platform;
+    BVGameModel& model = *BVGameModel::getInstance();
+    const GameTables& tables = model.tables;
+};
+
+TEST_F(ShippedData, EveryTableArrivesWithItsColumns) {
+    for (const auto* machine : tables.machineKindList) {
+        EXPECT_TRUE(!machine->foodResId.empty() && machine->buildPrice > 0 && machine->buildDuration > 0)
+            << machine->id;
+    }
+    EXPECT_THAT(tables.sauceKinds, SizeIs(25));
+    for (const auto& [name, sauce] : tables.sauceKinds) {
+        ASSERT_THAT(sauce->buffs, SizeIs(1)) << name;
+        EXPECT_GT(sauce->buffs[0].buffFactor, 0) << name;
+    }
+    EXPECT_GE(tables.recruitKinds.size(), 20u);
+    EXPECT_THAT(tables.customerKinds, SizeIs(tables.recruitKinds.size() * kTopLevel));
+    for (const auto& [id, customer] : tables.customerKinds) {
+        EXPECT_TRUE(tables.machineKind(customer.reqs[0])) << id;
+        EXPECT_GT(tables.recruitKind(customer.type)->brainWashingDuration, 0) << id;
+        EXPECT_THAT(parseNumberList(tables.sickTypes.at(id)), Not(IsEmpty())) << id;
+        EXPECT_GT(model.getMpgTicketExplodNumByCusDetailId(id), 0) << id;
+    }
+    EXPECT_THAT(tables.medicalCartKinds, SizeIs(25));
+    for (const auto& [id, cart] : tables.medicalCartKinds) {
+        EXPECT_TRUE(!parseNumberList(cart.secureType).empty() && cart.secureRate > 0) << id;
+    }
+    ASSERT_THAT(tables.levels, SizeIs(5));
+    EXPECT_THAT(tables.linePlaces, SizeIs(tables.restaurantLevel(5)->maxLines));
+    EXPECT_THAT(tables.npcDialogAmounts, SizeIs(6));
+    EXPECT_THAT(tables.mpgRequirements, SizeIs(3));
+    EXPECT_GT(model.getTVManNextReward(), 0);
+}
+
+TEST_F(ShippedData, EverythingHasItsTextsInEveryLanguage) {
+    for (int language = 1; language <= 11; ++language) {
+        SCOPED_TRACE(language);
+        UTLanguage::setLang(static_cast<UTLanguage::eLang>(language));
+        expectTexts();
+    }
+}
+
+}  // namespace
