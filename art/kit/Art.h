@@ -41,6 +41,9 @@ private:
 /// The loose picture that the game knows as "foo.png" (or "dir/foo.png"), written as "foo@2x.png".
 void picture(const std::string& file, Size size, Drawing drawing);
 
+/// A loose picture that is written at 1 pixel per point as well, under its own name, for the map editor.
+void tileSet(const std::string& file, Size size, Drawing drawing);
+
 struct Glyph {
     char32_t code = 0;
     int width = 0;    ///< Of the glyph's picture, which is as high as the line.

@@ -48,6 +48,11 @@ void picture(const std::string& file, Size size, Drawing drawing) {
     catalogue.pictures.push_back({file, size, std::move(drawing), Trim::No});
 }
 
+void tileSet(const std::string& file, Size size, Drawing drawing) {
+    picture(file, size, std::move(drawing));
+    catalogue.pictures.back().plainCopy = true;
+}
+
 void bitmapFont(const std::string& file, int lineHeight, std::vector<Glyph> glyphs) {
     claim(file);
     catalogue.fonts.push_back({file, lineHeight, std::move(glyphs)});

@@ -14,6 +14,7 @@ struct Entry {
     Size size;
     Drawing drawing;
     Trim trim = Trim::Yes;
+    bool plainCopy = false;
 };
 
 struct SheetEntries {

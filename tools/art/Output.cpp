@@ -123,6 +123,7 @@ void writeSheet(const std::string& name, const SheetEntries& sheet, const std::f
 
 void writePicture(const Entry& picture, const std::filesystem::path& folder) {
     std::filesystem::path file = folder / picture.name;
+    if (picture.plainCopy) Bitmap(picture, 1).save(file);
     Bitmap(picture, kPixelsPerPoint).save(file.replace_filename(file.stem().string() + "@2x.png"));
 }
 

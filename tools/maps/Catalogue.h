@@ -101,8 +101,9 @@ struct Prop {
 inline constexpr auto kProps = std::to_array<Prop>({
     // Dining
     {"table_cottage", 3, 2}, {"table_diner", 3, 2}, {"table_harbour", 3, 2}, {"table_teahouse", 3, 2},
-    {"table_palace", 3, 2}, {"parasol_table", 3, 3},
+    {"table_palace", 3, 2}, {"parasol_table", 3, 3}, {"stool"},
     {"chair_cottage"}, {"chair_diner"}, {"chair_harbour"}, {"chair_teahouse"}, {"chair_palace"},
+    {"chairs_cottage", 3}, {"chairs_diner", 3}, {"chairs_harbour", 3}, {"chairs_teahouse", 3}, {"chairs_palace", 3},
     // Furniture
     {"sofa", 3}, {"bookcase", 3}, {"fireplace", 3}, {"aquarium", 3}, {"cake_counter", 3}, {"planter", 3},
     {"folding_screen", 3}, {"piano", 3, 2}, {"jukebox", 2}, {"fern"}, {"flower_pot"}, {"floor_lamp"}, {"gumballs"},
