@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "features/BVTimeModel.h"
 #include "tests/model/FaultyDisk.h"
 #include "tests/model/SaveFixture.h"
 
@@ -69,6 +70,8 @@ TEST_P(SaveFaults, FirstStart) {
 }
 
 TEST_P(SaveFaults, Save) {
+    // The clock adds its own record when it is first asked, which only the first attempt would do.
+    BVTimeModel::getInstance();
     expectOldOrNewState([this] { reload(); },
                         [this] {
                             model.setCash(31234);
