@@ -178,6 +178,31 @@ void Input::touchesCancelled(const std::vector<Contact>& contacts) {
     deliver(lift(contacts), &TouchHandlers::cancelled, &MultiTouchHandlers::cancelled);
 }
 
+void Input::pinch(Vec2 centre, float factor) {
+    constexpr float kReach = 100;
+    constexpr int kSteps = 8;
+    const Fingers fingers{new Finger, new Finger};
+    const auto spread = [&](float scale) {
+        for (int i = 0; i < 2; ++i) {
+            const Vec2 position = centre + Vec2{i == 0 ? -kReach : kReach, 0} * scale;
+            fingers[i]->previous = std::exchange(fingers[i]->position, position);
+        }
+    };
+    spread(1);
+    for (int i = 0; i < 2; ++i) {
+        fingers[i]->id = -1 - i;
+        fingers[i]->start = fingers[i]->previous = fingers[i]->position;
+    }
+
+    const Listeners listeners = inOrder();
+    deliverTogether(fingers, listeners, &MultiTouchHandlers::began);
+    for (int step = 1; step <= kSteps; ++step) {
+        spread(1 + (factor - 1) * step / kSteps);
+        deliverTogether(fingers, listeners, &MultiTouchHandlers::moved);
+    }
+    deliverTogether(fingers, listeners, &MultiTouchHandlers::ended);
+}
+
 void Input::deliverKey(int key, std::function<void(int)> KeyHandlers::*handler) {
     for (const auto& listener : inOrder()) {
         if (!hears(*listener)) continue;

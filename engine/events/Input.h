@@ -95,6 +95,8 @@ public:
     void touchesMoved(const std::vector<Contact>& contacts);
     void touchesEnded(const std::vector<Contact>& contacts);
     void touchesCancelled(const std::vector<Contact>& contacts);
+    // A whole two-finger gesture that spreads by `factor`. Only multi-touch listeners hear it, so it presses nothing.
+    void pinch(Vec2 centre, float factor);
     void keyPressed(int key);
     void keyReleased(int key);
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void prepare();
+    void releaseBuffers();
 
     Size size_;
     Ref<Texture> texture_;

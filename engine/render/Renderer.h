@@ -44,6 +44,13 @@ struct Paint {
     bool additive = false;
 };
 
+// Each channel of one colour, scaled by that of the other.
+constexpr Color modulated(Color first, Color second) {
+    const auto product = [](int a, int b) { return static_cast<std::uint8_t>(a * b / 255); };
+    return {product(first.r, second.r), product(first.g, second.g), product(first.b, second.b),
+            product(first.a, second.a)};
+}
+
 class Renderer {
 public:
     // Shows the design points from (0, 0) to `size` on the pixels `viewport` of a framebuffer.
@@ -89,6 +96,8 @@ private:
         Rect visible;
         bool scissored = false;
         int stencilDepth = 0;
+        bool stencilCleared = false;
+        bool stamping = false;
     };
 
     Vertex* addQuad(Texture* texture, Shader* shader, bool additive);
@@ -110,11 +119,11 @@ private:
     bool additive_ = false;
 
     Ref<Texture> white_;
+    Ref<Shader> flatShader_;
     Ref<Shader> plainShader_;
     Ref<Shader> cutShader_;
     Ref<Shader> interlockingShader_;
     Ref<Shader> alphaTestShader_;
-    Shader* stencilShader_ = nullptr;
     GpuName vertexBuffer_;
     unsigned indexBuffer_ = 0;
 };

@@ -80,7 +80,9 @@ private:
 
     const Typeset& typeset() const;
     float lineStart(float lineWidth) const;
-    void drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, float sharpness) const;
+    float textTop() const;
+    const Font& font() const;
+    void drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, bool steady) const;
 
     std::string text_;
     const Font* bitmapFont_ = nullptr;

@@ -13,6 +13,8 @@ struct TileGrid {
     int columns = 0;
     int rows = 0;
     Size tileSize;
+
+    Size size() const { return {columns * tileSize.width, rows * tileSize.height}; }
 };
 
 // How a picture is cut into tiles, in design points.

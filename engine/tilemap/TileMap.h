@@ -1,5 +1,5 @@
 // An isometric map read from a TMX file: one child for each tile layer, at z-orders 0, 1, 2... in the file's order,
-// and the objects of its object groups. Layer data may be CSV, XML, or base64 (plain, zlib or gzip).
+// and the objects of its object groups. Layer data is CSV, and each layer draws from one tile set.
 #pragma once
 
 #include <map>

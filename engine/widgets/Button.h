@@ -29,11 +29,12 @@ public:
     // The child that shows the current picture, for a shader or a flip.
     Sprite* picture() const { return picture_.get(); }
 
-    // The title is centred on the button, or set against its left or right edge by its own alignment.
+    // The title is centred on the button, or set against its right edge when it is itself aligned right.
     void setTitle(Label* title);
     Label* title() const { return title_; }
 
     void setSize(Size size) override;
+    void visit(Renderer& renderer, const Affine& parentToWorld) override;
 
 protected:
     void refreshLook() override;
@@ -47,7 +48,7 @@ private:
     Ref<SpriteFrame> pressed_;
     Ref<SpriteFrame> disabled_;
     Ref<Sprite> picture_;
-    Label* title_ = nullptr;
+    Ref<Label> title_;
 };
 
 }  // namespace stage

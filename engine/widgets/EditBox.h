@@ -75,7 +75,6 @@ private:
     Label* label_ = nullptr;
     Label* placeholder_ = nullptr;
     Node* caret_ = nullptr;
-    Ref<InputListener> outsideListener_;
 };
 
 }  // namespace stage

@@ -43,6 +43,7 @@ public:
     void update(float seconds) override;
 
 protected:
+    bool followsInnerTouches() const override { return true; }
     bool trackTouch(TouchPhase phase, const Touch& touch) override;
     bool clipsAt(Vec2 world) const override { return !contains(world); }
     void adopt(Node* child) override;
@@ -66,7 +67,7 @@ private:
     void coast(float seconds);
     void drawScrollBars(Renderer& renderer, const Affine& toWorld) const;
 
-    Node* inner_ = nullptr;
+    Ref<Node> inner_;
     Size wantedInnerSize_;
     Direction direction_;
     bool bounces_ = false;

@@ -39,15 +39,17 @@ protected:
     void onExit() override;
     // The enabled or the pressed state has changed.
     virtual void refreshLook() {}
-    // Follows every touch on this widget or on one inside it. True claims the touch as a drag, ending the press.
+    virtual bool followsInnerTouches() const { return false; }
+    // May hear the same step twice. True claims the touch as a drag, which ends the press.
     virtual bool trackTouch(TouchPhase, const Touch&) { return false; }
     virtual void clicked() {}
     bool contains(Vec2 worldPoint) const;
 
 private:
-    bool touchBegan(const Touch& touch);
+    void listen();
+    bool touchBegan(Touch& touch);
     void touchMoved(const Touch& touch);
-    void touchFinished(const Touch& touch, TouchPhase phase);
+    void touchFinished(const Touch& touch, bool lifted);
     bool shareTouch(TouchPhase phase, const Touch& touch);
     void setPressed(bool pressed);
     void report(TouchPhase phase);
@@ -57,9 +59,10 @@ private:
     Ref<InputListener> listener_;
     bool touchEnabled_ = true;
     bool enabled_ = true;
+    bool swallows_ = true;
     bool pressed_ = false;
     bool dragged_ = false;
-    const Touch* touch_ = nullptr;
+    Ref<Touch> touch_;
 };
 
 }  // namespace stage

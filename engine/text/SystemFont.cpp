@@ -1,0 +1,178 @@
+// The system's sans-serif font: fontconfig finds a face for each character, and FreeType rasterises it.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace stage {
+namespace {
+
+constexpr char kFamilies[] = "Noto Sans,Noto Sans CJK SC,sans-serif";
+// The same for every face, so that a line does not move when it mixes scripts.
+constexpr float kLineHeight = 1.2f;
+constexpr float kAscent = 0.96f;
+// FreeType counts in 64ths of a pixel.
+constexpr int kUnitsPerStep = 64 / GlyphStyle::kSteps;
+
+FT_Library library() {
+    static const FT_Library instance = [] {
+        FT_Library created = nullptr;
+        FT_Init_FreeType(&created);
+        return created;
+    }();
+    return instance;
+}
+
+GlyphAtlas& atlas() {
+    static auto* instance = new GlyphAtlas;
+    return *instance;
+}
+
+bool isSet(const FcPattern* pattern, const char* property) {
+    FcBool value = FcFalse;
+    FcPatternGetBool(pattern, property, 0, &value);
+    return value;
+}
+
+bool covers(const FcPattern* pattern, char32_t code) {
+    FcCharSet* characters = nullptr;
+    return isSet(pattern, FC_OUTLINE) && !isSet(pattern, FC_COLOR) &&
+           FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) == FcResultMatch &&
+           FcCharSetHasChar(characters, code);
+}
+
+void thicken(FT_Glyph& glyph, int radius) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library(), &stroker) != 0) return;
+    FT_Stroker_Set(stroker, radius, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+Image whiteImageOf(const FT_Bitmap& coverage) {
+    constexpr int kMargin = GlyphAtlas::kMargin;
+    const int width = static_cast<int>(coverage.width);
+    const int height = static_cast<int>(coverage.rows);
+    if (width == 0 || height == 0) return {};
+    Image image({width + 2 * kMargin, height + 2 * kMargin});
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* pixel = &image.pixels[((y + kMargin) * image.size.width + kMargin) * Image::kBytesPerPixel];
+        for (int x = 0; x < width; ++x, pixel += Image::kBytesPerPixel) {
+            std::memset(pixel, coverage.buffer[y * coverage.pitch + x], Image::kBytesPerPixel);
+        }
+    }
+    return image;
+}
+
+class SystemFont : public Font {
+public:
+    explicit SystemFont(bool bold) : bold_(bold) {
+        const std::string name = std::string(kFamilies) + (bold ? ":bold" : ":regular");
+        FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
+        FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultMatch;
+        candidates_ = FcFontSort(nullptr, wanted, FcTrue, nullptr, &result);
+        FcPatternDestroy(wanted);
+        faces_.resize(candidates_ ? candidates_->nfont : 0);
+        if (faces_.empty()) reportBadAsset("font", kFamilies);
+    }
+
+    float lineHeight() const override { return kLineHeight; }
+    float ascent() const override { return kAscent; }
+    bool has(char32_t code) const override { return character(code).index != 0; }
+    float advance(char32_t code) const override { return character(code).advance; }
+
+    Glyph glyph(char32_t code, GlyphStyle style) const override {
+        const std::uint64_t key = std::uint64_t{code} << 40 | static_cast<std::uint64_t>(style.size) << 24 |
+                                  (style.outline & 0xFFFF) << 8 | style.penOffset << 1 | bold_;
+        const Glyph* known = atlas().find(key);
+        return known ? *known : rasterise(key, character(code), style);
+    }
+
+private:
+    struct Character {
+        FT_Face face = nullptr;
+        FT_UInt index = 0;  // 0 is the face's box for what it lacks
+        float advance = 0;
+    };
+
+    FT_Face face(size_t rank) const {
+        FcChar8* file = nullptr;
+        if (!faces_[rank] && FcPatternGetString(candidates_->fonts[rank], FC_FILE, 0, &file) == FcResultMatch) {
+            int index = 0;
+            FcPatternGetInteger(candidates_->fonts[rank], FC_INDEX, 0, &index);
+            FT_New_Face(library(), reinterpret_cast<const char*>(file), index, &faces_[rank]);
+        }
+        return faces_[rank];
+    }
+
+    FT_Face faceFor(char32_t code) const {
+        for (size_t rank = 0; rank < faces_.size(); ++rank) {
+            if (covers(candidates_->fonts[rank], code) && face(rank)) return face(rank);
+        }
+        return faces_.empty() ? nullptr : face(0);
+    }
+
+    const Character& character(char32_t code) const {
+        const auto [entry, isNew] = characters_.try_emplace(code);
+        Character& character = entry->second;
+        if (isNew && (character.face = faceFor(code))) {
+            character.index = FT_Get_Char_Index(character.face, code);
+            FT_Fixed advance = 0;
+            FT_Get_Advance(character.face, character.index, FT_LOAD_NO_SCALE, &advance);
+            character.advance = static_cast<float>(advance) / character.face->units_per_EM;
+        }
+        return character;
+    }
+
+    static Glyph rasterise(std::uint64_t key, const Character& character, GlyphStyle style) {
+        const FT_Face face = character.face;
+        FT_Glyph shape = nullptr;
+        if (!face || FT_Set_Char_Size(face, 0, style.size * kUnitsPerStep, 0, 0) != 0 ||
+            FT_Load_Glyph(face, character.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Get_Glyph(face->glyph, &shape) != 0) {
+            return atlas().add(key, {}, {});
+        }
+        if (style.outline > 0) thicken(shape, style.outline * kUnitsPerStep);
+
+        Image image;
+        Rect area;
+        FT_Vector pen{style.penOffset * kUnitsPerStep, 0};
+        if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, &pen, true) == 0) {
+            const auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(shape);
+            image = whiteImageOf(bitmap->bitmap);
+            const float em = static_cast<float>(style.size) / GlyphStyle::kSteps;
+            const Vec2 corner{bitmap->left - GlyphAtlas::kMargin,
+                              bitmap->top + GlyphAtlas::kMargin - image.size.height};
+            area = {corner / em, Size{image.size.width, image.size.height} / em};
+        }
+        FT_Done_Glyph(shape);
+        return atlas().add(key, image, area);
+    }
+
+    bool bold_;
+    FcFontSet* candidates_ = nullptr;
+    mutable std::vector<FT_Face> faces_;
+    mutable std::unordered_map<char32_t, Character> characters_;
+};
+
+}  // namespace
+
+const Font& Font::system(bool bold) {
+    static const Font* fonts[2] = {};
+    if (!fonts[bold]) fonts[bold] = new SystemFont(bold);
+    return *fonts[bold];
+}
+
+}  // namespace stage

@@ -1,0 +1,218 @@
+#include "engine/widgets/EditBox.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/actions/Actions.h"
+#include "engine/events/Input.h"
+#include "engine/render/ColorLayer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
+
+namespace stage {
+namespace {
+
+constexpr float kPadding = 10;
+constexpr float kFontSize = 24;
+constexpr float kCaretWidth = 2;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr char32_t kMask = U'•';
+
+// Shows of its children only what lies on its rectangle.
+class Field : public Node {
+public:
+    void visit(Renderer& renderer, const Affine& parentToWorld) override {
+        renderer.clipToRect(parentToWorld.apply(boundingBox()), [&] { Node::visit(renderer, parentToWorld); });
+    }
+};
+
+Weak<EditBox>& keyboardOwner() {
+    static auto* owner = new Weak<EditBox>;
+    return *owner;
+}
+
+void blurOnTouchesElsewhere() {
+    const auto began = [](Touch& touch) {
+        EditBox* box = EditBox::focused();
+        if (box && !box->hitTest(touch.position)) box->blur();
+        return false;
+    };
+    [[maybe_unused]] static const auto* listener = listenToTouchAtPriority(std::numeric_limits<int>::min(), {began});
+}
+
+bool isControl(char32_t code) {
+    return code < ' ' || code == 0x7F;
+}
+
+}  // namespace
+
+EditBox* EditBox::focused() {
+    return keyboardOwner();
+}
+
+EditBox::EditBox()
+    : field_(make<Field>()),
+      label_(make<Label>("", kFontSize)),
+      placeholder_(make<Label>("", kFontSize)),
+      caret_(make<ColorLayer>(color::kWhite)) {
+    label_->setAnchor(anchor::kLeft);
+    placeholder_->setAnchor(anchor::kBottomLeft);
+    placeholder_->setVAlign(VAlign::centre);
+    placeholder_->setOverflow(Label::Overflow::shrink);
+    placeholder_->setTextColor(color::kGrey);
+    caret_->setVisible(false);
+    field_->addChild(placeholder_);
+    field_->addChild(label_);
+    field_->addChild(caret_);
+    addChild(field_);
+}
+
+EditBox::EditBox(Size size, Sprite* background) : EditBox() {
+    init(size, background);
+}
+
+bool EditBox::init(Size size, Sprite* background) {
+    removeChild(background_);
+    background_ = background;
+    addChild(background, -1);
+    EditBox::setSize(size);
+    return true;
+}
+
+void EditBox::setSize(Size size) {
+    Widget::setSize(size);
+    if (background_) {
+        background_->setAnchor(anchor::kBottomLeft);
+        background_->setPosition({});
+        background_->setSize(size);
+    }
+    field_->setX(kPadding);
+    field_->setSize({size.width - 2 * kPadding, size.height});
+    placeholder_->setDimensions(field_->size());
+    refresh();
+}
+
+void EditBox::setText(const std::string& text) {
+    text_ = decodeUtf8(text);
+    std::erase_if(text_, isControl);
+    caretIndex_ = text_.size();
+    refresh();
+}
+
+std::string EditBox::text() const {
+    return encodeUtf8(text_);
+}
+
+void EditBox::setMasked(bool masked) {
+    masked_ = masked;
+    refresh();
+}
+
+void EditBox::setFontSize(float size) {
+    label_->setFontSize(size);
+    refresh();
+}
+
+void EditBox::setTextColor(Color color) {
+    label_->setTextColor(color);
+    caret_->setColor(color);
+}
+
+void EditBox::setPlaceholder(const std::string& text) {
+    placeholder_->setText(text);
+}
+
+void EditBox::setPlaceholderFontSize(float size) {
+    placeholder_->setFontSize(size);
+}
+
+void EditBox::setPlaceholderColor(Color color) {
+    placeholder_->setTextColor(color);
+}
+
+void EditBox::focus() {
+    if (EditBox* other = focused()) other->blur();
+    blurOnTouchesElsewhere();
+    keyboardOwner() = this;
+    caretIndex_ = text_.size();
+    caret_->setVisible(true);
+    caret_->run(
+        act::forever(act::sequence({act::delay(kBlinkSeconds), act::hide(), act::delay(kBlinkSeconds), act::show()})));
+    refresh();
+}
+
+void EditBox::blur() {
+    if (focused() != this) return;
+    keyboardOwner() = nullptr;
+    composition_.clear();
+    caret_->stopAllActions();
+    caret_->setVisible(false);
+    refresh();
+}
+
+void EditBox::onExit() {
+    Widget::onExit();
+    blur();
+}
+
+void EditBox::insert(const std::string& text) {
+    std::u32string typed = decodeUtf8(text);
+    std::erase_if(typed, isControl);
+    typed.resize(std::min(typed.size(), maxLength_ - std::min(maxLength_, text_.size())));
+    composition_.clear();
+    if (typed.empty()) return refresh();
+    text_.insert(caretIndex_, typed);
+    caretIndex_ += typed.size();
+    edited();
+}
+
+void EditBox::compose(const std::string& text) {
+    composition_ = decodeUtf8(text);
+    refresh();
+}
+
+void EditBox::press(EditKey key) {
+    // While it composes, the keys belong to the input method.
+    if (!composition_.empty()) return;
+    const size_t length = text_.size();
+    switch (key) {
+        case EditKey::backspace:
+            if (caretIndex_ > 0) text_.erase(--caretIndex_, 1);
+            break;
+        case EditKey::forwardDelete: text_.erase(caretIndex_, 1); break;
+        case EditKey::left: caretIndex_ -= caretIndex_ > 0; break;
+        case EditKey::right: caretIndex_ += caretIndex_ < length; break;
+        case EditKey::home: caretIndex_ = 0; break;
+        case EditKey::end: caretIndex_ = length; break;
+        case EditKey::enter: blur(); break;
+    }
+    text_.size() == length ? refresh() : edited();
+}
+
+void EditBox::edited() {
+    refresh();
+    if (const auto handler = onChanged_) handler();
+}
+
+void EditBox::refresh() {
+    std::u32string shown = text_;
+    shown.insert(caretIndex_, composition_);
+    if (masked_) std::ranges::fill(shown, kMask);
+    placeholder_->setVisible(shown.empty());
+
+    float caretX = 0;
+    if (focused() == this) {
+        label_->setText(encodeUtf8(shown.substr(0, caretIndex_ + composition_.size())));
+        caretX = label_->size().width;
+    }
+    const float scrolled = std::max(0.f, caretX + kCaretWidth - field_->size().width);
+    const float middle = size().height / 2;
+    label_->setText(encodeUtf8(shown));
+    label_->setPosition({-scrolled, middle});
+    caret_->setSize({kCaretWidth, label_->fontSize()});
+    caret_->setPosition({caretX - scrolled, middle - label_->fontSize() / 2});
+}
+
+}  // namespace stage
