@@ -78,6 +78,7 @@ TEST_F(ShippedData, EveryTableArrivesWithItsColumns) {
     }
     ASSERT_THAT(tables.levels, SizeIs(5));
     EXPECT_THAT(tables.linePlaces, SizeIs(tables.restaurantLevel(5)->maxLines));
+    EXPECT_THAT(tables.decorationPrices, Not(IsEmpty()));
     EXPECT_THAT(tables.npcDialogAmounts, SizeIs(6));
     EXPECT_THAT(tables.mpgRequirements, SizeIs(3));
     EXPECT_GT(model.getTVManNextReward(), 0);

@@ -54,6 +54,7 @@ TEST(GameData, ABrokenCellIsReportedWithItsFileAndLine) {
         {"levels", 1, "conditionCustomerNum", "9", "a level has one condition"},
         {"task", 0, "taskDescKey", "juggle", "there is no text for the key juggle"},
         {"task", 0, "relatedKey", "population", "this task can be drawn at a population of 0"},
+        {"decoration", 1, "mutantId", "3", "mutantId must be 2"},
         {"tvman-rewards", 2, "times", "1", "times must rise from 0"},
         {"monopoly-blocks", 0, "shouldImplementImmediately", "1", "penalties and stock moves apply at once"},
         {"boards/boards", 1, "route", "D3 L3 U3 R2", "the route is not a closed loop"},

@@ -233,6 +233,18 @@ void checkTasks(const GameData& data) {
     }
 }
 
+void checkDecorations(const GameData& data) {
+    std::map<std::string, int> variants;
+    for (const Row& row : data.table("decoration")) {
+        const std::string& name = row.text("resId");
+        // The save keeps a decoration's name in a list separated by these.
+        row.require(name.find_first_of(":;") == std::string::npos, "resId must not hold ':' or ';'");
+        const int variant = ++variants[name];
+        row.require(row.integer("mutantId") == variant, fmt::format("mutantId must be {}", variant));
+        requirePositive(row, {"cashPrice", "oilPrice"});
+    }
+}
+
 void checkTvLadder(const GameData& data) {
     int times = -1;
     for (const Row& row : data.table("tvman-rewards")) {
@@ -257,6 +269,7 @@ void checkTables(const GameData& data) {
     checkSicknesses(data);
     checkLinesAndLevels(data);
     checkTasks(data);
+    checkDecorations(data);
     checkTvLadder(data);
 }
 
