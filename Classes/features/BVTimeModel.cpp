@@ -20,7 +20,6 @@ constexpr int kLastAttempt = 5;
 constexpr long kUnreadableReply = 0;
 constexpr long kNoReply = -1;
 
-// Never kept: loading the save, or changing to another, replaces the record.
 BVExtVO* clockRecord() {
     return BVGameModel::getInstance()->getExtData(ext::kGameClock);
 }
@@ -98,6 +97,7 @@ void BVTimeModel::adopt(int time) {
 void BVTimeModel::writeTicksIntoTheDisk() {
     BVExtVO* record = clockRecord();
     record->setValFor(kTicksKey, clock_);
+    BVGameModel::getInstance()->modifyExtData(record);
 }
 
 void BVTimeModel::startUpdateTicksInMemory() {

@@ -6,7 +6,7 @@
 struct BVDailyRewardVO {
     // Copies `length` days from both arrays.
     static BVDailyRewardVO create(int length, const int* amounts, const bool* statuses, int todayIndex) {
-        return {{amounts, amounts + length}, {statuses, statuses + length}, todayIndex};
+        return {std::vector(amounts, amounts + length), std::vector(statuses, statuses + length), todayIndex};
     }
 
     int getLen() const { return static_cast<int>(amounts.size()); }

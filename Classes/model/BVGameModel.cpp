@@ -2,7 +2,6 @@
 #include "model/BVGameModel.h"
 
 #include "core/Bridge.h"
-#include "core/Events.h"
 #include "core/ThinkingDataBridge.h"
 #include "core/events/CustomerEvents.h"
 #include "core/events/RestaurantEvents.h"
@@ -21,12 +20,6 @@ constexpr int kDigestionHelpSeconds = 4;
 // Build starts that are not times.
 constexpr int kConfirmed = 0;
 
-// The model lives as long as the process.
-template <class Payload, class Callback>
-void listenForever(const stage::Event<Payload>& event, Callback callback) {
-    stage::subscribe(event, std::move(callback)).keepForever();
-}
-
 }  // namespace
 
 BVGameModel* BVGameModel::getInstance() {
@@ -42,8 +35,7 @@ BVGameModel* BVGameModel::getInstance() {
 bool BVGameModel::init() {
     UTSaveGame::init();
     readExtRecords();
-    listenToCustomers();
-    listenToCommands();
+    listen();
     return true;
 }
 
@@ -64,35 +56,43 @@ void BVGameModel::setupStarterData() {
     customerResRefresh();
 }
 
-void BVGameModel::listenToCustomers() {
-    listenForever(N_CUSTOMER_GOT_LINE, [this](BVCustomerVO* customer) { customerGotoQueue(customer); });
-    listenForever(N_CUSTOMER_HUNGRY, [this](BVCustomerVO* customer) { customerBeginShopping(customer); });
-    listenForever(N_CUSTOMER_PAY, [this](BVCustomerVO* customer) { customerPay(customer); });
-    listenForever(N_CUSTOMER_GOT_DININGAREA, [this](BVCustomerVO* customer) { customerGotDiningArea(customer); });
-    listenForever(N_CHECKOUT_ORDERED_WITH_SPEEDUP, [this] { advanceMission(BVMissionVO::kHelpServe); });
-    listenForever(N_UI_CHECKOUT_SPEEDUP, [this](BVLineVO* line) { checkoutSpeedUp(line); });
-    listenForever(N_UI_STOMACH_SPEEDUP, [this](BVCustomerVO* customer) { onUIStomachSpeedUp(customer); });
-    listenForever(N_UI_COIN_FLY_COMPLETE, [this](DropVO* drop) { setCash(cash + drop->amount, drop->accountantTip); });
-    listenForever(N_UI_RENQI_FLY_COMPLETE, [this](DropVO* drop) { setRenqi(renqi + drop->amount); });
+void BVGameModel::listen() {
+    listeners_.on(N_CUSTOMER_GOT_LINE, this, &BVGameModel::onCustomerGotLine);
+    listeners_.on(N_CUSTOMER_HUNGRY, this, &BVGameModel::onCustomerHungry);
+    listeners_.on(N_CUSTOMER_PAY, this, &BVGameModel::onCustomerPay);
+    listeners_.on(N_CUSTOMER_GOT_DININGAREA, this, &BVGameModel::onCustomerGotDiningArea);
+    listeners_.on(N_CHECKOUT_ORDERED_WITH_SPEEDUP, this, &BVGameModel::onCheckoutOrderedWithSpeedUp);
+    listeners_.on(N_UI_CHECKOUT_SPEEDUP, this, &BVGameModel::onCheckoutSpeedUp);
+    listeners_.on(N_UI_CONFIRM_FINISH_MACHINE, this, &BVGameModel::onConfirmFinishMachine);
+    listeners_.on(N_UI_CONFIRM_FINISH_LINE, this, &BVGameModel::onConfirmFinishLine);
+    listeners_.on(N_UI_UPGRADE_MACHINE_COMMIT, this, &BVGameModel::onCommitUpgradeMachine);
+    listeners_.on(N_UI_BUILD_MACHINE_COMMIT, this, &BVGameModel::onCommitSetupMachine);
+    listeners_.on(N_UI_INSTANT_FINISH_LINE, this, &BVGameModel::onInstantFinishLine);
+    listeners_.on(N_UI_INSTANT_FINISH_MACHINE, this, &BVGameModel::onInstantFinishMachine);
+    listeners_.on(N_UI_INSTANT_FINISH_MACHINE_AD, this, &BVGameModel::onInstantFinishMachineAd);
+    listeners_.on(N_UI_BUILD_LINE, this, &BVGameModel::onCommitSetupLine);
+    listeners_.on(N_UI_UPGRADE_COMMIT, this, &BVGameModel::onCommitUpgrade);
+    listeners_.on(N_UI_SETUP_SLOT_COMMIT, this, &BVGameModel::onCommitSetupSlot);
+    listeners_.on(N_UI_COIN_FLY_COMPLETE, this, &BVGameModel::onCoinFlyComplete);
+    listeners_.on(N_UI_RENQI_FLY_COMPLETE, this, &BVGameModel::onRenqiFlyComplete);
+    listeners_.on(N_UI_STOMACH_SPEEDUP, this, &BVGameModel::onUIStomachSpeedUp);
+    listeners_.on(N_SCENE_UPGRADE_FINISHED, this, &BVGameModel::onUpgradeFinished);
 }
 
-void BVGameModel::listenToCommands() {
-    listenForever(N_UI_BUILD_MACHINE_COMMIT,
-                  [this](const MachineOrder& order) { machineSetup(order.lineX, order.slotY, order.detailedId); });
-    listenForever(N_UI_UPGRADE_MACHINE_COMMIT, [this](BVFoodMachineVO* machine) { machineUpgrade(machine); });
-    listenForever(N_UI_INSTANT_FINISH_MACHINE, [this](int machineId) { onInstantFinishMachine(machineId); });
-    listenForever(N_UI_INSTANT_FINISH_MACHINE_AD, [this](int machineId) { onInstantFinishMachineAd(machineId); });
-    listenForever(N_UI_CONFIRM_FINISH_MACHINE, [this](int machineId) {
-        if (BVFoodMachineVO* machine = getMachineById(machineId)) machineFinishConfirm(machine);
-    });
+void BVGameModel::onCoinFlyComplete(const DropVO* drop) {
+    setCash(cash + drop->amount, drop->accountantTip);
+}
 
-    listenForever(N_UI_BUILD_LINE, [this] { lineSetup(); });
-    listenForever(N_UI_INSTANT_FINISH_LINE, [this](int lineX) { onInstantFinishLine(lineX); });
-    listenForever(N_UI_CONFIRM_FINISH_LINE, [this](int lineX) { onConfirmFinishLine(lineX); });
-    listenForever(N_UI_SETUP_SLOT_COMMIT, [this](BVLineVO* line) { lineSlotSetup(line->lineX); });
+void BVGameModel::onRenqiFlyComplete(const DropVO* drop) {
+    setRenqi(renqi + drop->amount);
+}
 
-    listenForever(N_UI_UPGRADE_COMMIT, [this] { upgradeRestaurant(); });
-    listenForever(N_SCENE_UPGRADE_FINISHED, [this] { onUpgradeFinished(); });
+void BVGameModel::onCommitSetupMachine(const MachineOrder& order) {
+    machineSetup(order.lineX, order.slotY, order.detailedId);
+}
+
+void BVGameModel::onConfirmFinishMachine(int machineId) {
+    if (BVFoodMachineVO* machine = getMachineById(machineId)) machineFinishConfirm(machine);
 }
 
 void BVGameModel::onConfirmFinishLine(int lineX) {

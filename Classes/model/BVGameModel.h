@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Events.h"
 #include "model/BVCustomerResVO.h"
 #include "model/BVCustomerVO.h"
 #include "model/BVDecorationVO.h"
@@ -29,6 +30,8 @@
 #include "model/OfflineProfile.h"
 #include "model/UTSaveGame.h"
 
+struct DropVO;
+struct MachineOrder;
 struct MetaResponse;
 
 class BVGameModel : public UTSaveGame {
@@ -39,8 +42,21 @@ public:
     void setupStarterData() override;
 
 private:
-    void listenToCustomers();
-    void listenToCommands();
+    void listen();
+    void onCustomerGotLine(BVCustomerVO* customer) { customerGotoQueue(customer); }
+    void onCustomerHungry(BVCustomerVO* customer) { customerBeginShopping(customer); }
+    void onCustomerPay(BVCustomerVO* customer) { customerPay(customer); }
+    void onCustomerGotDiningArea(BVCustomerVO* customer) { customerGotDiningArea(customer); }
+    void onCheckoutOrderedWithSpeedUp() { advanceMission(BVMissionVO::kHelpServe); }
+    void onCheckoutSpeedUp(BVLineVO* line) { checkoutSpeedUp(line); }
+    void onCommitUpgradeMachine(BVFoodMachineVO* machine) { machineUpgrade(machine); }
+    void onCommitSetupLine() { lineSetup(); }
+    void onCommitSetupSlot(const BVLineVO* line) { lineSlotSetup(line->lineX); }
+    void onCommitUpgrade() { upgradeRestaurant(); }
+    void onCoinFlyComplete(const DropVO* drop);
+    void onRenqiFlyComplete(const DropVO* drop);
+    void onCommitSetupMachine(const MachineOrder& order);
+    void onConfirmFinishMachine(int machineId);
     void onConfirmFinishLine(int lineX);
     void onInstantFinishLine(int lineX);
     void onInstantFinishMachine(int machineId);
@@ -48,6 +64,8 @@ private:
     void finishMachineEarly(BVFoodMachineVO& machine);
     void onUIStomachSpeedUp(BVCustomerVO* customer);
     void onUpgradeFinished();
+
+    Listeners listeners_;
 
     // ---- Ext records (BVGameModelExt.cpp) ----
 public:

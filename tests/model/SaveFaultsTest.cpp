@@ -13,6 +13,9 @@ protected:
     using Operation = std::function<bool()>;
     enum Outcome { kUndisturbed, kReportedSuccess, kReportedFailure, kKilled };
 
+    // The clock stores a record of its own when it is first asked.
+    SaveFaults() { BVTimeModel::getInstance(); }
+
     Outcome runWithFault(int n, const Operation& operation) {
         if (GetParam() != FaultyDisk::kKill) {
             const FaultyDisk disk(GetParam(), n);
