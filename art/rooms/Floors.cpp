@@ -44,13 +44,13 @@ Surface basketWeave(Color color, Color joint, double size, int strips) {
 Surface houseFloor(std::string_view name) {
     static const std::map<std::string_view, Surface> surfaces{
         {"oak", planks(0xeabf84, 12)},
-        {"terracotta", inlaid(slabs(0xf3dcbb, 24, 24, 0, 2, 0.25), 24, star(0, 0, 5, 3.5, 4), 0xdd9470)},
+        {"terracotta", inlaid(slabs(0xf3dcbb, 24, 24, 0, 2, 0.25), 24, star(0, 0, 6, 2.6, 4), 0xe6ad88)},
         {"chequers", chequered(0xfff6e6, 0xaedfd6, 24)},
         {"mint", chequered(0xfdf1e6, 0xf8d5cf, 12)},
         {"driftwood", planks(0xeadcc3, 16)},
-        {"azure", inlaid(slabs(0xe3f0f1, 24, 24, 0, 2, 0.3), 24, star(0, 0, 7, 3, 4), 0x8ec1e2)},
+        {"azure", inlaid(slabs(0xe3f0f1, 24, 24, 0, 2, 0.3), 24, star(0, 0, 7, 3, 4), 0xb0d4ea)},
         {"tatami", basketWeave(0xe2d79b, 0xa9ac72, 48, 2)},
-        {"slate", slabs(0xcbcfc8, 32, 24, 16, 3, 0.25)},
+        {"slate", slabs(0xd3dfcd, 32, 24, 16, 4, 0.3)},
         {"marble", inlaid(chequered(0xfdf5e8, 0xf2e1cf, 48), 48, star(0, 0, 9, 4.5, 4), 0xe8bd68)},
         {"lilac", chequered(0xf5ecf5, 0xdccbec, 24)},
     };

@@ -41,8 +41,8 @@ void fireplace(Canvas& c, Iso& s, const Variant& variant) {
     s.block({}, {70, 22, 4}, kStone.dark(0.1), {.round = 2});
     s.block({0, -3, 4}, {62, 16, 46}, variant.color);
     s.block({0, -2, 50}, {70, 20, 5}, kBrown, {.round = 2});
-    s.block({0, -7, 55}, {38, 9, 42}, variant.color, {.taper = 0.85});
-    drawItem(c, "🕰️", {0, 3, 55}, 19);
+    
+    drawItem(c, "🕰️", {-24, 0, 55}, 17);
     drawItem(c, "🕯️", {26, 0, 55}, 15);
     const auto front = s.onLeft({0, 5, 4});
     for (int i = 0; i < 8; ++i) c.fill(rect(i % 2 ? 21 : -29, -42 + i * 5, 8, 4, 1), variant.color.dark(0.13));

@@ -79,10 +79,11 @@ void cabbages(const Patch& g) {
 
 void tulips(const Patch& g) {
     g.fill(kMoss.mix(kGreen, 0.6));
-    g.plant(8, 3, [&](const Piece& p) {
+    g.plant(12, 3, [&](const Piece& p) {
         constexpr Color petals[] = {kRed, kYellow, kPink, kCream};
-        g.c.stroke("M-3 0L0 3V-2M3 0L0 3", kLime, 1);
-        g.c.flat("M-2.6-6L-1.2-4.6 0-6.4 1.2-4.6 2.6-6Q3-1 0-1T-2.6-6Z", petals[p.row / 3], {.line = 0.35});
+        const auto flower = g.c.at(0, 3, 1.6);
+        g.c.stroke("M-3 0L0 3V-2M3 0L0 3", kLime, 0.8);
+        g.c.flat("M-2.6-6L-1.2-4.6 0-6.4 1.2-4.6 2.6-6Q3-1 0-1T-2.6-6Z", petals[p.row / 2], {.line = 0.35});
     });
 }
 
@@ -91,7 +92,7 @@ Surface groundSurface(std::string_view name) {
         {"grass", grass},
         {"meadow", meadow},
         {"sand", sand},
-        {"road", speckled(0x8f8ca0, 12, 1.3, 0.05)},
+        {"road", speckled(0x9d98a8, 12, 1.3, 0.05)},
         {"pavement", slabs(0xe6dacb, 24, 24, 0, 1.5, 0.16)},
         {"cobbles", slabs(0xd9c6ab, 16, 12, 8, 5, 0.3)},
         {"bricks", slabs(0xeab48e, 24, 12, 12, 1.5, 0.26)},
@@ -130,7 +131,7 @@ void drawTrim(Canvas& c, std::string_view name, const Edges& edges) {
     }
     if (name == "rug_green") drawCarpet(c, edges, 0x9dc08a, kCream);
     if (name == "rug_blue") drawCarpet(c, edges, 0x86b4da, kCream);
-    if (name == "rug_red") drawCarpet(c, edges, 0xd9857a, kYellow.light());
+    if (name == "rug_sand") drawCarpet(c, edges, 0xf7e7bd, kRed.light());
 }
 
 }  // namespace

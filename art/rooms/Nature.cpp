@@ -151,12 +151,13 @@ void pond(Canvas& c, Iso&, const Variant&) {
 /// Hides the end of a road, where vehicles appear and vanish.
 void cloudBank(Canvas& c, Iso&, const Variant&) {
     const auto puff = [&](double x, double y, double rx, double ry) {
-        c.fill(cloud(x, y, rx, ry, 9), vertical(y - ry * 0.3, y + ry, kWhite, kSky.light(0.6)));
+        c.fill(cloud(x, y, rx, ry, 8), vertical(y - ry * 0.5, y + ry, kWhite, Color(0xd3e8fa)));
     };
-    puff(120, -130, 105, 68);
-    puff(10, -112, 95, 62);
-    puff(165, -76, 80, 46);
-    puff(58, -52, 125, 58);
+    puff(112, -134, 78, 54);
+    puff(36, -116, 66, 46);
+    puff(172, -92, 60, 38);
+    puff(-6, -70, 62, 36);
+    puff(88, -66, 96, 54);
 }
 
 }  // namespace

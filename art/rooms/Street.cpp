@@ -49,6 +49,46 @@ void postbox(Canvas& c, Iso& s, const Variant&) {
     c.flat(rect(-7, -19, 9, 8, 1), kCream, {.line = 0.4});
 }
 
+void bicycle(Canvas& c, Iso& s, const Variant& variant) {
+    s.shadow(-22, -4, 44, 8, 0.2);
+    const auto side = s.onLeft({});
+    c.tube(circle(14, -10, 9.5).paired(), kCharcoal, 1.4);
+    c.stroke(Path("M5-10H23M14-19V-1").paired(), kSteel, 0.7);
+    c.tube("M-14-10L-6-24H9L-1-10ZM-1-10L-7-28M14-10L8-32H3", variant.color, 1.8);
+    c.shape(rect(-12, -31, 10, 3.5, 1.7), kBrown, {.line = 0.8});
+    drawBlossoms(c, {11, -38, 13, 7}, 4, kPink);
+    c.shape(polygon({{11, -32}, {24, -32}, {22, -23}, {13, -23}}, 1), kWood, {.line = 0.8});
+}
+
+void balloons(Canvas& c, Iso& s, const Variant&) {
+    constexpr Color kColors[] = {kBlue, kGold, kPink, kMint, kRed};
+    c.shadow(1, 1, 14, 7);
+    s.block({}, {12, 12, 12}, kWood, {.round = 1});
+    for (int i = 0; i < 5; ++i) {
+        const Point at = polar(i < 4 ? 17 : 0, 200 + i * 100) + Point{0, -68};
+        c.stroke(segment({0, -12}, at), kInk, 0.5);
+        c.ball(at.x, at.y, 10, kColors[i]);
+    }
+}
+
+void pigeons(Canvas& c, Iso&, const Variant& variant) {
+    for (const Point at : {Point{4, -8}, Point{-16, 0}, Point{16, 5}}) {
+        const auto spot = c.at(at);
+        const auto facing = c.stretched(at.x < 0 ? -1 : 1, 1);
+        c.shadow(0, 0, 8, 3, 0.3);
+        c.stroke("M-1-3V0M2-3V0", kOrange, 1);
+        // The birds take turns to peck.
+        const auto body = c.at(0, -5, 1, wave(variant.t + at.x / 48) > 0.8 ? -45 : 0);
+        c.flat("M-8-7L-11-6-8-4Z", kOrange, {.line = 0.4});
+        c.shape(ellipse(0, -1, 6, 4) + circle(-5, -6, 3.4) + Path("M2-4L11-5 5 2Z"), kSteel.light(0.3), {.line = 0.8});
+        c.fill(ellipse(1.5, -1.5, 4, 2) + circle(-6, -6.5, 0.8), kSlate);
+    }
+}
+
+void dog(Canvas& c, Iso&, const Variant&) {
+    drawItem(c, "🐕", {}, 36);
+}
+
 void clinicSign(Canvas& c, Iso& s, const Variant&) {
     c.shadow(1, 1, 14, 7);
     s.cylinder({}, 6, 5, kStone);
@@ -123,8 +163,12 @@ ART(street) {
     decoration(kOutdoors, "bench", {{kWood, kTeal, kRed}}, bench);
     decoration(kOutdoors, "street_lamp", {.variants = {kMoss.dark(0.2), kNavy, kWine}, .height = 140}, streetLamp);
     decoration(kOutdoors, "postbox", {}, postbox);
+    decoration(kOutdoors, "bicycle", {{kTeal, kRed, kGold}}, bicycle);
+    decoration(kOutdoors, "balloons", {}, balloons);
+    decoration(kOutdoors, "pigeons", {.frames = 10}, pigeons);
+    decoration(kOutdoors, "dog", {}, dog);
     decoration(kOutdoors, "clinic_sign", {}, clinicSign);
-    decoration(kOutdoors, "fountain", {.variants = {kStone}, .frames = 3}, fountain);
+    decoration(kOutdoors, "fountain", {.variants = {kStone}, .frames = 2}, fountain);
     decoration(kOutdoors, "market_stall", {.variants = {kGreen, kPink}, .height = 140}, marketStall);
     decoration(kOutdoors, "deckchair", {{kRed, kBlue, kGold}}, deckchair);
     decoration(kOutdoors, "sailboat", {{kRed}}, sailboat);

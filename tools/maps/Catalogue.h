@@ -53,7 +53,7 @@ inline constexpr std::array<Ground, 13> kGrounds{{
 
 inline constexpr auto kTrims =
     std::to_array<std::string_view>({"kerb", "boards", "shore", "shade", "dash_x", "dash_y", "zebra_x", "zebra_y",
-                                     "bay", "rug_green", "rug_blue", "rug_red"});
+                                     "bay", "rug_green", "rug_blue", "rug_sand"});
 
 // "iso-floorN.png": the game cuts carpets and fences from it in tall cells. The floors below them are read as a second
 // tile set of flat cells, which spares the renderer four fifths of its pixels.
@@ -113,7 +113,8 @@ inline constexpr auto kProps = std::to_array<Prop>({
     {"automatic-service_face"}, {"automatic-service_back"},
     // Street
     {"entrance", 6, 1, false}, {"bench", 3}, {"street_lamp"}, {"postbox"}, {"clinic_sign"}, {"fountain", 4, 4},
-    {"market_stall", 4, 2}, {"deckchair", 1, 2}, {"sailboat", 4, 2},
+    {"market_stall", 4, 2}, {"deckchair", 1, 2}, {"sailboat", 4, 2}, {"bicycle", 2}, {"balloons"}, {"pigeons"},
+    {"dog"},
     // Nature
     {"oak"}, {"apple_tree"}, {"cherry_tree"}, {"pine"}, {"palm"}, {"cypress"}, {"bamboo"}, {"bush"}, {"rose_bush"},
     {"rocks"}, {"sheep"}, {"haystack", 2, 2}, {"pond", 6, 6}, {"cloud", 1, 1, false},
