@@ -10,9 +10,12 @@ constexpr double kPeriod = maps::kPatternTiles * kTile;
 constexpr double kBleed = maps::kSetSpacing / 2.0;
 constexpr double kSurfaceOverlap = 2;
 
-Path tileOutline(double overlap) {
+// Erases afterwards where a clip would let the lower coats of paint show along the edge.
+void drawTile(Canvas& c, double overlap, Strokes strokes) {
+    strokes();
     const double low = -overlap, high = kTile + overlap;
-    return polygon({iso(low, low), iso(high, low), iso(high, high), iso(low, high)});
+    c.erase(circle(0, 0, 2 * maps::kTallCellHeight) -
+            polygon({iso(low, low), iso(high, low), iso(high, high), iso(low, high)}));
 }
 
 int wrapped(int index, double step) {
@@ -69,9 +72,10 @@ void drawSurfaceRow(Canvas& c, int row, const Surface& surface) {
     for (int column = 0; column < maps::kSetColumns; ++column) {
         inCell(c, row * maps::kSetColumns + column, maps::kTileHeight, [&] {
             const double x = column % maps::kPatternTiles * kTile, y = column / maps::kPatternTiles * kTile;
-            const auto tile = c.clip(tileOutline(kSurfaceOverlap));
-            const auto pattern = c.at(iso(-x, -y));
-            surface(Patch(c, {x, y, kTile, kTile}));
+            drawTile(c, kSurfaceOverlap, [&] {
+                const auto pattern = c.at(iso(-x, -y));
+                surface(Patch(c, {x, y, kTile, kTile}));
+            });
         });
     }
 }
@@ -85,9 +89,10 @@ Path Edges::inset(double by, double radius) const {
 void drawTrimRow(Canvas& c, int row, int cellHeight, double overlap, const std::function<void(const Edges&)>& trim) {
     for (int sides = 0; sides < maps::kSetColumns; ++sides) {
         inCell(c, row * maps::kSetColumns + sides, cellHeight, [&] {
-            const auto tile = c.clip(tileOutline(overlap));
-            const auto ground = Iso(c).onTop({});
-            trim({sides});
+            drawTile(c, overlap, [&] {
+                const auto ground = Iso(c).onTop({});
+                trim({sides});
+            });
         });
     }
 }

@@ -44,7 +44,7 @@ TEST(Layout, MistakesStopTheBuild) {
         {"prop fern 3..1 0", "is empty"},
         {"include edited.layout", "edited.layout:"},
         {"marker carema 12 11", "exactly one \"carema\""},
-        {"prop statue 12 12", "exactly two statues"},
+        {"prop statue -10 -1", "exactly two statues"},
         {"fence picket -8..-5 20", "customers cannot reach \"dining\""},
         {"fence picket -11 -37..-28\nfence picket -17..-11 -28", "staff cannot walk"},
         {"carpet runner -17..13 -10..19", "tiles of carpet"},

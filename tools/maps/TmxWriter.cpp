@@ -141,6 +141,9 @@ private:
     int borderCell(Tile tile) const {
         const Square& square = map_.at(tile);
         if (square.floor != kNone) {
+            const int threshold = sidesWhere(
+                tile, [&](const Square& other) { return other.floor != kNone && other.floor < square.floor; });
+            if (threshold != 0) return trimCell("boards", threshold);
             return trimCell("shade", sidesWhere(tile, [](const Square& other) { return other.wall != kNone; }));
         }
         if (square.ground == kNone || kGrounds[square.ground].border.empty()) return kNone;
