@@ -60,6 +60,35 @@ void drawUnderside(Iso& s, Color legs, double thickness = 5) {
     drawLegs(s, {}, 56, 30, kTableHeight - 3, legs, thickness);
 }
 
+void drawParasol(Canvas& c, Iso& s, const Variant& variant, Color stripe) {
+    c.shadow(6, 2, 54, 27, 0.22);
+    s.cylinder({}, 10, 3, kCharcoal);
+    s.cylinder({0, 0, 3}, 2.5, 18, kCharcoal);
+    s.cylinder({0, 0, 20}, 27, 4, variant.color.light(0.3), {.top = kCream});
+    drawItem(c, variant.pick({"🍰", "🍹", "🍋"}), {-6, 13, kTableHeight}, 14);
+    drawItem(c, "☕", {14, -3, kTableHeight}, 12);
+    c.tube("M0-24V-100", kCream, 2.4);
+    constexpr int kGores = 10;
+    const auto gore = [](int i) {
+        const auto rim = [](double degrees, double radius) {
+            const Point p = polar(radius, degrees);
+            return Point{p.x, p.y * 0.36 - 97};
+        };
+        const double from = 270 + i * 360.0 / kGores, to = from + 360.0 / kGores;
+        const Point tip{0, -121}, a = rim(from, 50), b = rim(to, 50);
+        return Path()
+            .moveTo(tip)
+            .quadTo({a.x * 0.7, a.y - 14}, a)
+            .quadTo(rim((from + to) / 2, 52) + Point{0, 5}, b)
+            .quadTo({b.x * 0.7, b.y - 14}, tip)
+            .close();
+    };
+    for (int i = 0; i < kGores; ++i) c.flat(gore(i), variant.color);
+    for (const int i : {0, 9, 1, 8, 2, 7, 3, 6, 4, 5})
+        c.fill(gore(i), (i % 2 ? stripe : variant.color).dark(i < 5 ? 0.1 : 0));
+    c.ball(0, -123, 3, kGold);
+}
+
 }  // namespace
 
 ART(chairs) {
@@ -128,34 +157,14 @@ ART(tables) {
 }
 
 ART(parasols) {
-    decoration(kIndoors, "parasol_table", {{kRed, kTeal, kGold}}, [](Canvas& c, Iso& s, const Variant& variant) {
-        c.shadow(6, 2, 54, 27, 0.22);
-        s.cylinder({}, 10, 3, kCharcoal);
-        s.cylinder({0, 0, 3}, 2.5, 18, kCharcoal);
-        s.cylinder({0, 0, 20}, 27, 4, variant.color.light(0.3), {.top = kCream});
-        drawItem(c, variant.pick({"🍰", "🍹", "🍋"}), {-6, 13, kTableHeight}, 14);
-        drawItem(c, "☕", {14, -3, kTableHeight}, 12);
-        c.tube("M0-24V-100", kCream, 2.4);
-        constexpr int kGores = 10;
-        const auto gore = [](int i) {
-            const auto rim = [](double degrees, double radius) {
-                const Point p = polar(radius, degrees);
-                return Point{p.x, p.y * 0.36 - 97};
-            };
-            const double from = 270 + i * 360.0 / kGores, to = from + 360.0 / kGores;
-            const Point tip{0, -121}, a = rim(from, 50), b = rim(to, 50);
-            return Path()
-                .moveTo(tip)
-                .quadTo({a.x * 0.7, a.y - 14}, a)
-                .quadTo(rim((from + to) / 2, 52) + Point{0, 5}, b)
-                .quadTo({b.x * 0.7, b.y - 14}, tip)
-                .close();
-        };
-        for (int i = 0; i < kGores; ++i) c.flat(gore(i), variant.color);
-        for (const int i : {0, 9, 1, 8, 2, 7, 3, 6, 4, 5})
-            c.fill(gore(i), (i % 2 ? kCream : variant.color).dark(i < 5 ? 0.1 : 0));
-        c.ball(0, -123, 3, kGold);
-    });
+    const auto parasol = [](const char* name, const std::vector<Color>& variants, Color stripe) {
+        decoration(kIndoors, name, {variants},
+                   [=](Canvas& c, Iso& s, const Variant& variant) { drawParasol(c, s, variant, stripe); });
+    };
+    parasol("parasol_table", {kRed, kTeal, kGold}, kCream);
+    parasol("parasol_beach", {kBlue}, kYellow.light(0.4));
+    parasol("parasol_paper", {kPink}, kPink.light(0.5));
+    parasol("parasol_royal", {kPurple}, kCream);
     decoration(kIndoors, "stool", {}, [](Canvas& c, Iso& s, const Variant&) {
         c.shadow(1, 1, 15, 8, 0.25);
         drawLegs(s, {}, 9, 9, 10, kBrown, 3);

@@ -108,8 +108,8 @@ Surface groundSurface(std::string_view name) {
 
 void drawTrim(Canvas& c, std::string_view name, const Edges& edges) {
     const auto edging = [&](Color color, double width) {
-        c.fill(edges.band(-1, width + 1), color.dark(0.33));
-        c.fill(edges.band(0.4, width), color);
+        c.fill(edges.band(0, width + 1.5), color.dark(0.33));
+        c.fill(edges.band(1.2, width + 0.5), color);
     };
     if (name == "kerb") edging(0xf6eedd, 4.5);
     if (name == "boards") edging(kWood.dark(0.12), 3.5);

@@ -8,7 +8,7 @@ namespace {
 constexpr double kPeriod = maps::kPatternTiles * kTile;
 // Cells run into the gaps between them and tiles into their neighbours, so that filtering shows no seams.
 constexpr double kBleed = maps::kSetSpacing / 2.0;
-constexpr double kSurfaceOverlap = 2;
+constexpr double kSurfaceOverlap = 1.2;
 
 // Erases afterwards where a clip would let the lower coats of paint show along the edge.
 void drawTile(Canvas& c, double overlap, Strokes strokes) {

@@ -101,7 +101,8 @@ struct Prop {
 inline constexpr auto kProps = std::to_array<Prop>({
     // Dining
     {"table_cottage", 3, 2}, {"table_diner", 3, 2}, {"table_harbour", 3, 2}, {"table_teahouse", 3, 2},
-    {"table_palace", 3, 2}, {"parasol_table", 3, 3}, {"stool"},
+    {"table_palace", 3, 2}, {"parasol_table", 3, 3}, {"parasol_beach", 3, 3}, {"parasol_paper", 3, 3},
+    {"parasol_royal", 3, 3}, {"stool"},
     {"chair_cottage"}, {"chair_diner"}, {"chair_harbour"}, {"chair_teahouse"}, {"chair_palace"},
     {"chairs_cottage", 3}, {"chairs_diner", 3}, {"chairs_harbour", 3}, {"chairs_teahouse", 3}, {"chairs_palace", 3},
     // Furniture
