@@ -7,7 +7,6 @@
 
 #include "core/JavaClass.h"
 #include "core/MD5.h"
-#include "core/NotYet.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -113,8 +112,4 @@ void Bridge::logRegister(const std::string& method, bool success) {
 
 void Bridge::logPurchase(const std::string& productId, bool success, int amount) {
     kActivity.call("logPurchase", {productId, success, amount});
-}
-
-void Bridge::onIronvaleLogin(ResultCallback) {
-    NOT_YET("Bridge::onIronvaleLogin");
 }

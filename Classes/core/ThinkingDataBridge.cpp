@@ -5,8 +5,8 @@
 
 #include "core/Bridge.h"
 #include "core/JavaClass.h"
-#include "core/NotYet.h"
 #include "engine/platform/Settings.h"
+#include "net/BVNetworkService.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ bool hasConsent() {
 }
 
 void addCommonProperties(Properties& properties) {
-    NOT_YET("account_id");
     properties.push_back({"channel_name", Bridge::getPlatformName()});
-    properties.push_back({"account_id", std::int64_t{0}});
+    properties.push_back({"account_id", std::int64_t{BVNetworkService::getInstance()->uid}});
     properties.push_back({"device_id", Bridge::getUniqueDeviceId()});
 }
 

@@ -2,13 +2,13 @@
 
 #include <mutex>
 
-#include "core/NotYet.h"
 #include "core/events/AccountEvents.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scheduler.h"
 #include "model/BVGameModel.h"
+#include "net/BVNetworkService.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ constexpr int kLastAttempt = 5;
 constexpr long kUnreadableReply = 0;
 constexpr long kNoReply = -1;
 
+// Fetched for every use, since the save may have been changed for another meanwhile.
 BVExtVO* clockRecord() {
     return BVGameModel::getInstance()->getExtData(ext::kGameClock);
 }
@@ -57,7 +58,7 @@ void BVTimeModel::getWebTicks(int attempt) {
         showPureOfflineModePromoption();
         return;
     }
-    NOT_YET("BVTimeModel::getWebTicks");
+    BVNetworkService::getInstance()->getTimeStampFromWeb([this, attempt](long reply) { onWebTicks(reply, attempt); });
 }
 
 void BVTimeModel::onWebTicks(long reply, int attempt) {

@@ -43,3 +43,11 @@ void UIMain::setRealNameBtnShow(bool) {
 void UIMain::showPanelOnStack(stage::Node*) {
     NOT_YET("UIMain::showPanelOnStack");
 }
+
+void UIMain::showIndicator() {
+    NOT_YET("UIMain::showIndicator");
+}
+
+void UIMain::hideIndicator() {
+    NOT_YET("UIMain::hideIndicator");
+}

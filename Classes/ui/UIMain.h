@@ -16,6 +16,8 @@ public:
     void showGoldAlertDialog(int shortfall);
     void showGreenEssenceAlertDialog(int shortfall);
     void showPanelOnStack(stage::Node* panel);
+    void showIndicator();
+    void hideIndicator();
     void popAllPanels();
     void hideSideBars();
     void setRealNameBtnShow(bool show);

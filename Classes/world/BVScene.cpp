@@ -35,3 +35,10 @@ void BVScene::customerSick(BVCustomerVO*) {
 void BVScene::unlockWareHouse() {
     NOT_YET("BVScene::unlockWareHouse");
 }
+
+stage::Scene* BVScene::engineScene() {
+    NOT_YET("BVScene::engineScene");
+    static auto* scene = new stage::Scene;
+    if (!parent()) scene->addChild(this);
+    return scene;
+}

@@ -3,11 +3,16 @@
 
 #include <string>
 
+#include "engine/scene/Node.h"
+
 struct BVCustomerVO;
 
-class BVScene {
+class BVScene : public stage::Layer {
 public:
     static BVScene* getInstance();
+
+    // The scene that holds this layer, and that the application runs.
+    stage::Scene* engineScene();
 
     void checkRecruitCustomer(float seconds);
     void customerSick(BVCustomerVO* customer);

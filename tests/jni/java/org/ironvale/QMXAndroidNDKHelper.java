@@ -1,0 +1,5 @@
+package org.ironvale;
+
+public final class QMXAndroidNDKHelper {
+    public static native void nativeCallHandler(String json);
+}

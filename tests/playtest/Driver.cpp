@@ -1,0 +1,168 @@
+#include "tests/playtest/Driver.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/UTLanguage.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Input.h"
+#include "engine/platform/Http.h"
+
+namespace playtest {
+namespace {
+
+constexpr const char* kClockFile = "playtest-clock";
+constexpr double kTapSeconds = 0.05;
+constexpr int kGestureFrames = 12;
+constexpr float kPinchRadius = 80;
+
+using Contacts = std::vector<stage::Input::Contact>;
+
+std::int64_t startTime(const Options& options) {
+    if (options.time) return *options.time;
+    std::int64_t left = 0;
+    return std::ifstream(options.profile / kClockFile) >> left ? left : support::kStartTime;
+}
+
+// `fingersAt` gives the fingers' places at a fraction of the gesture.
+void gesture(Driver& driver, const std::function<Contacts(float)>& fingersAt) {
+    stage::input().touchesBegan(fingersAt(0));
+    for (int frame = 1; frame <= kGestureFrames; ++frame) {
+        driver.step();
+        stage::input().touchesMoved(fingersAt(static_cast<float>(frame) / kGestureFrames));
+    }
+    driver.step();
+    stage::input().touchesEnded(fingersAt(1));
+    driver.step();
+}
+
+}  // namespace
+
+Driver::Driver(Options options) : options_(std::move(options)) {
+    if (options_.profile.empty()) options_.profile = tempProfile_.emplace().path();
+    if (!options_.verbose) log_.emplace();
+    support::makeRunsRepeatable(startTime(options_), options_.seed);
+    session_.emplace(host::SessionOptions{
+        .profile = options_.profile,
+        .channel = options_.channel,
+        .deviceId = "playtest-" + std::to_string(options_.seed),
+        .mode = stage::Window::Mode::offscreen,
+    });
+    if (options_.lang != 0) UTLanguage::setLang(static_cast<UTLanguage::eLang>(options_.lang));
+}
+
+Driver::~Driver() {
+    if (launched_) session_->window().close();
+    stage::http::waitUntilIdle();
+    if (!clockLeft_) leaveClock();
+}
+
+void Driver::run(const std::string& script) {
+    std::istringstream input(script);
+    for (const Line& line : parseScript(input)) run(line);
+}
+
+void Driver::run(const Line& line) {
+    try {
+        Commands::run(*this, line.words);
+    } catch (const std::exception& error) {
+        throw Failure(line, error.what());
+    }
+}
+
+FieldValue Driver::field(const std::string& name) {
+    launch();
+    return Fields::read(*this, name);
+}
+
+void Driver::launch() {
+    if (std::exchange(launched_, true)) return;
+    session_->window().open("Mossgate", options_.size);
+    session_->launch();
+    // The first scene runs from the first frame on.
+    support::step();
+}
+
+bool Driver::hasEnded() const {
+    return stage::director().hasEnded();
+}
+
+void Driver::requireRunning() {
+    launch();
+    if (hasEnded()) throw Failure("the game has closed itself");
+}
+
+void Driver::step() {
+    launch();
+    if (!hasEnded()) support::step();
+}
+
+void Driver::wait(double seconds) {
+    waitUntil([] { return false; }, seconds);
+}
+
+bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
+    launch();
+    bool met = false;
+    support::waitUntil([&] { return (met = condition()) || hasEnded(); }, seconds);
+    return met;
+}
+
+void Driver::tap(stage::Vec2 point) {
+    hold(point, kTapSeconds);
+}
+
+void Driver::hold(stage::Vec2 point, double seconds) {
+    requireRunning();
+    stage::input().touchesBegan({{0, point}});
+    wait(seconds);
+    stage::input().touchesEnded({{0, point}});
+    step();
+}
+
+void Driver::drag(stage::Vec2 from, stage::Vec2 to) {
+    requireRunning();
+    gesture(*this, [=](float t) { return Contacts{{0, from + (to - from) * t}}; });
+}
+
+void Driver::zoom(float factor) {
+    requireRunning();
+    const stage::Vec2 centre = stage::visibleSize().centre();
+    gesture(*this, [=](float t) {
+        const stage::Vec2 reach{kPinchRadius * (1 + (factor - 1) * t), 0};
+        return Contacts{{0, centre - reach}, {1, centre + reach}};
+    });
+}
+
+void Driver::back() {
+    requireRunning();
+    stage::input().keyPressed(stage::kKeyBack);
+    stage::input().keyReleased(stage::kKeyBack);
+    step();
+}
+
+void Driver::away(double seconds) {
+    requireRunning();
+    session_->window().suspend();
+    stage::http::waitUntilIdle();
+    stage::advanceVirtualClock(seconds);
+    session_->window().resume();
+    step();
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+    requireRunning();
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    if (!session_->window().screenshot(file)) throw Failure("cannot write " + file.string());
+}
+
+void Driver::leaveClock(std::int64_t secondsFromNow) {
+    std::ofstream(options_.profile / kClockFile) << stage::unixTime() + secondsFromNow << '\n';
+    clockLeft_ = true;
+}
+
+std::vector<std::string> Driver::logLines() const {
+    return log_ ? log_->lines() : std::vector<std::string>{};
+}
+
+}  // namespace playtest
