@@ -89,6 +89,7 @@ private:
     };
 
     void onSaveFileChanged() override;
+    bool isFromNewerClient() override;
     void readExtRecords();
     void bindSaveToDevice();
 

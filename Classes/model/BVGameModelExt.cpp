@@ -89,8 +89,13 @@ void BVGameModel::readExtRecords() {
     }
 }
 
+bool BVGameModel::isFromNewerClient() {
+    readExtRecords();
+    return getExtValue(ext::kSaveVersion, kSaveVersionKey) > kSaveVersion;
+}
+
 bool BVGameModel::checkSaveVersion() {
-    if (!isSaveReadable() || getExtValue(ext::kSaveVersion, kSaveVersionKey) > kSaveVersion) return false;
+    if (isFromNewerClient() || !isSaveReadable()) return false;
     setExtValue(ext::kSaveVersion, kSaveVersionKey, kSaveVersion);
     return true;
 }

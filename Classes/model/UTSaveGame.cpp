@@ -29,6 +29,7 @@ void UTSaveGame::checkSaveData() {
     unreadable_ = false;
     if (condition == save::Condition::kUnreadable) return reportUnreadable();
     if (condition == save::Condition::kCurrent || writesSuspended) return;
+    if (condition == save::Condition::kOutdated && isFromNewerClient()) return;
     if (!(condition == save::Condition::kEmpty ? createSave() : upgradeSaveData())) reportUnreadable();
 }
 

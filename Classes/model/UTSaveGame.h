@@ -103,6 +103,8 @@ protected:
     void onRollback(std::function<void()> undo);
     // Another file has taken the place of the one that was read so far.
     virtual void onSaveFileChanged() {}
+    // Such a save is not migrated, which would drop the tables and columns that this version does not know.
+    virtual bool isFromNewerClient() { return false; }
     // From here on the game in memory belongs to this file. Should another take its place (a login or a download in
     // the middle of play), writes are refused until the next load, so that the old game cannot overwrite it.
     void noteGameLoaded() { loadedFrom_ = path_; }

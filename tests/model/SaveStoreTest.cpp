@@ -282,12 +282,16 @@ TEST_F(SaveStore, ExtRecordsFollowTheFileAndKeepTheirAddress) {
     model.loadExtData();
     EXPECT_EQ(model.getExtData(40), record);
     EXPECT_EQ(record->getData(), "a:1;b:-2;c:0;");
+}
 
+TEST_F(SaveStore, ANewerClientsSaveIsNeitherPlayedNorMigrated) {
     EXPECT_TRUE(model.checkSaveVersion());
-    model.setExtValue(ext::kSaveVersion, "SAVE_VERSION", 2);
+    editSave({"UPDATE ext SET data = 'SAVE_VERSION:2;' WHERE id = 29", "UPDATE info SET version = '20300101'",
+              "CREATE TABLE pets (name text)"});
+    const Bytes before = bytesOf("save.db");
     model.loadExtData();
     EXPECT_FALSE(model.checkSaveVersion());
-    EXPECT_EQ(model.getExtValue(ext::kSaveVersion, "SAVE_VERSION"), 2);
+    EXPECT_EQ(bytesOf("save.db"), before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 #include "tests/model/SaveFixture.h"
+#include "tests/net/NetFixture.h"
 
 namespace {
 
@@ -149,6 +150,47 @@ TEST_F(AutoLogin, AStaffCharacterFromTheServerIsOwnedAtOnce) {
     support::wait(4);
     EXPECT_TRUE(model.doesOwnNpc("chef"));
     EXPECT_FALSE(model.doesOwnNpc("dragon"));
+}
+
+// Servers that never let the login through: the RPC that stands in the way, its result, and the one tried against it.
+struct Obstacle {
+    RpcEnum rpc;
+    int code;
+    RpcEnum remedy;
+    bool remedyWorks;
+};
+
+TEST_F(AutoLogin, ARefusingServerEndsTheLoginOnceAndLeavesNoFolder) {
+    const auto number = [](RpcEnum rpc) { return static_cast<int>(rpc); };
+    ScriptedServer servers;
+    stage::settings().set(serversettings::kLoginAddressKey, servers.addresses[kAmerica]);
+    stage::settings().set(serversettings::kLoginPortKey, kServerPort);
+
+    for (const Obstacle& obstacle : {
+             Obstacle{RpcEnum::LogIn, ResultCode::NoSuchAccount, RpcEnum::Account, true},
+             {RpcEnum::LogIn, ResultCode::AccountNotCreated, RpcEnum::Account, false},
+             {RpcEnum::LogIn, ResultCode::OtherLoginServer, RpcEnum::Account, false},
+             {RpcEnum::CloudSaveAbility, ResultCode::DeviceBoundElsewhere, RpcEnum::ReleaseBindingAuto, true},
+             {RpcEnum::CloudSaveAbility, ResultCode::DeviceBoundElsewhere, RpcEnum::ReleaseBindingAuto, false},
+             {RpcEnum::CloudSaveAbility, ResultCode::CloudSaveRefused, RpcEnum::CloudSaveAbility, false},
+             {RpcEnum::CloudSaveAbility, ResultCode::Success, RpcEnum::RecordTime, false},
+         }) {
+        SCOPED_TRACE(obstacle.code);
+        const std::string ok = wire::u16(ResultCode::Success);
+        servers.answer(number(RpcEnum::LogIn), ok + wire::u32(42) + servers.serverFields(kAsia) + wire::u32(7));
+        servers.answer(number(RpcEnum::GameLogIn), ok);
+        servers.answer(number(RpcEnum::SaveServer), servers.serverFields(kEurope));
+        const std::string remedy = std::to_string(number(obstacle.remedy));
+        obstacle.remedyWorks ? servers.answer(number(obstacle.remedy), ok) : servers.fail(remedy);
+        servers.answer(number(obstacle.rpc), wire::u16(obstacle.code));
+
+        EXPECT_EQ(logIn("ann"), "alert, failed");
+        support::wait(1);
+        EXPECT_EQ(heard, "alert, failed");
+        EXPECT_THAT(servers.takeNames(),
+                    testing::Contains(testing::StartsWith(remedy + "@")).Times(obstacle.remedyWorks ? 5 : 1));
+        EXPECT_THAT(files(), ElementsAre("save.db"));
+    }
 }
 
 }  // namespace
