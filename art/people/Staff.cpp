@@ -109,12 +109,11 @@ ART(hiredStaff) {
 
 ART(cashier) {
     const Sheet sheet("roles5");
-    // The counter hides her legs.
     const auto behindCounter = [](Canvas& c, const Pose& pose) {
-        c.origin(c.width() / 2, c.height() + 6);
+        c.origin(c.width() / 2, c.height() - 4);
         drawPerson(c, lookOf("cashier"), pose);
     };
-    constexpr Size kFrame{64, 66};
+    constexpr Size kFrame{64, 76};
     sheet.frames("clerks/clerk_%02d", 7, kFrame, [=](Canvas& c, int i, double) {
         constexpr double kDepths[] = {0, 0.5, 1, 1, 1, 0.5, 0};
         const double bow = kDepths[i];
