@@ -1,0 +1,134 @@
+#include "engine/text/Label.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/text/Utf8.h"
+#include "tests/engine/Canvas.h"
+
+using namespace stage;
+using namespace stage::color;
+
+namespace {
+
+class Labels : public Canvas {
+protected:
+    // Every character is a 10 x 10 block: "1" red, "2" green.
+    Label* blocks(const std::string& text) {
+        writePng("blocks@2x.png", {40, 20}, [](int x, int) { return x < 20 ? kRed : kGreen; });
+        folder.write("blocks.fnt",
+                     "info face=\"Big blocks\"\ncommon lineHeight=10 base=8\npage id=0 file=\"blocks.png\"\n"
+                     "char id=32 xadvance=10\nchar id=49 x=0 y=0 width=10 height=10 xadvance=10\n"
+                     "char id=50 x=10 y=0 width=10 height=10 xadvance=10\n");
+        return place(Label::withBitmapFont("blocks.fnt", text));
+    }
+};
+
+TEST_F(Labels, WrapAndShrinkOnlyWithinDimensions) {
+    using enum Label::Overflow;
+    const struct {
+        const char* text;
+        Size box;
+        Label::Overflow overflow;
+        Size size;
+        int lines;
+        float scale;
+        bool overflows;
+    } cases[] = {
+        {"11 22", {}, shrink, {50, 10}, 1, 1, false},
+        {"11\n2", {}, spill, {20, 20}, 2, 1, false},
+        {"", {}, spill, {0, 0}, 0, 1, false},
+        {"11 22", {50, 0}, spill, {50, 10}, 1, 1, false},
+        {"11 22", {49, 0}, spill, {49, 20}, 2, 1, false},
+        {"11111", {20, 20}, spill, {20, 20}, 3, 1, true},
+        {"1111", {20, 20}, shrink, {20, 20}, 1, 0.5f, false},
+        {"11 22", {0, 5}, shrink, {25, 5}, 1, 0.5f, false},
+        {"11 22 11", {20, 24}, shrink, {20, 24}, 3, 0.8f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " in " << c.box.width << " x " << c.box.height);
+        Label* label = blocks(c.text);
+        label->setDimensions(c.box);
+        label->setOverflow(c.overflow);
+        EXPECT_EQ(label->size(), c.size);
+        EXPECT_EQ(label->lineCount(), c.lines);
+        EXPECT_NEAR(label->fit().scale, c.scale, 0.01);
+        EXPECT_EQ(label->fit().overflows, c.overflows);
+    }
+}
+
+TEST_F(Labels, AlignWithinTheirBox) {
+    Label* label = blocks("12");
+    label->setDimensions({100, 50});
+    const std::tuple<HAlign, VAlign, Vec2> cases[] = {
+        {HAlign::left, VAlign::top, {0, 40}}, {HAlign::centre, VAlign::centre, {40, 20}}, {HAlign::right, VAlign::bottom, {80, 0}}};
+    for (const auto& [horizontal, vertical, corner] : cases) {
+        label->setAlignment(horizontal, vertical);
+        EXPECT_EQ(label->textBounds(), Rect(corner, {20, 10}));
+        EXPECT_EQ(pixel(corner.x, corner.y), kRed);
+        EXPECT_EQ(pixel(corner.x + 19, corner.y + 9), kGreen);
+    }
+}
+
+TEST_F(Labels, EveryScriptHasGlyphsAndWraps) {
+    for (const char* text : {"Crème brûlée, s’il vous plaît", "Добро пожаловать в ресторан", "欢迎光临本餐厅，请排队点餐。",
+                             "いらっしゃいませ、ご注文をどうぞ", "어서 오세요 주문하시겠어요"}) {
+        Label* label = place(make<Label>(text, 20));
+        label->setDimensions({130, 0});
+        EXPECT_GT(label->lineCount(), 1) << text;
+        EXPECT_EQ(label->fit().missingGlyphs, 0) << text;
+        EXPECT_FALSE(label->fit().splitsWord) << text;
+        EXPECT_GT(count([](Color seen) { return seen.r > 128; }), 300) << text;
+        label->removeFromParent();
+    }
+    EXPECT_EQ(make<Label>("a\U0010FFFD\n")->fit().missingGlyphs, 1);
+    EXPECT_EQ(blocks("132")->fit().missingGlyphs, 1);
+}
+
+TEST_F(Labels, EffectsAddInkOfTheirOwn) {
+    Label* label = place(make<Label>("Hill", 50), {20, 20});
+    int ink = count(kWhite);
+    label->setBold();
+    EXPECT_GT(count(kWhite), ink * 1.2);
+    ink = count(kWhite);
+    label->setUnderlined();
+    EXPECT_GT(count(kWhite), ink + 150);
+    label->setOutline(kRed, 2);
+    label->setShadow(kBlue, {5, -5});
+    EXPECT_GT(count(kRed), 200);
+    EXPECT_GT(count(kBlue), 200);
+}
+
+TEST_F(Labels, AreRasterisedAtTheSizeTheyAreSeen) {
+    const auto isEdge = [](Color seen) { return seen.r > 0 && seen.r < 255; };
+    Label* label = place(make<Label>("H", 10));
+    label->setScale(8);
+    EXPECT_GT(count(kWhite), 2 * count(isEdge));
+}
+
+TEST_F(Labels, VeryTallTextDrawsOnlyWhatIsInView) {
+    std::string text;
+    for (int line = 0; line < 400; ++line) text += "line\n";
+    Label* label = place(make<Label>(text, 20), {0, -5000});
+    EXPECT_EQ(label->size().height, 9600);
+    EXPECT_GT(count([](Color seen) { return seen.r > 128; }), 200);
+    EXPECT_LE(renderer().stats().quads, 6 * 4);
+}
+
+TEST_F(Labels, SurviveTheGlyphAtlasFillingUp) {
+    place(make<Label>("kept", 30));
+    const Image before = window.capture();
+    Label* churn = place(make<Label>("", 250), {0, -100});
+    for (char32_t code = U'一'; code < U'一' + 250; ++code) {
+        churn->setText(encodeUtf8({&code, 1}));
+        window.draw();
+    }
+    churn->removeFromParent();
+    EXPECT_TRUE(window.capture().pixels == before.pixels);
+}
+
+TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(decodeUtf8("aé中😀"), U"aé中😀");
+    EXPECT_EQ(encodeUtf8(U"aé中😀"), "aé中😀");
+    EXPECT_EQ(decodeUtf8("\x80z\xE4\xB8"), U"\uFFFDz\uFFFD");
+}
+
+}  // namespace
