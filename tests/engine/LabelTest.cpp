@@ -18,7 +18,8 @@ protected:
                      "info face=\"Big blocks\"\ncommon lineHeight=10 base=8\npage id=0 file=\"blocks.png\"\n"
                      "char id=32 xadvance=10\nchar id=49 x=0 y=0 width=10 height=10 xadvance=10\n"
                      "char id=50 x=10 y=0 width=10 height=10 xadvance=10\n");
-        return place(Label::withBitmapFont("blocks.fnt", text));
+        // By its full path: fonts are cached by name, and the folder is gone after each test.
+        return place(Label::withBitmapFont(folder.path() / "blocks.fnt", text));
     }
 };
 
@@ -40,7 +41,7 @@ TEST_F(Labels, WrapAndShrinkOnlyWithinDimensions) {
         {"11 22", {49, 0}, spill, {49, 20}, 2, 1, false},
         {"11111", {20, 20}, spill, {20, 20}, 3, 1, true},
         {"1111", {20, 20}, shrink, {20, 20}, 1, 0.5f, false},
-        {"11 22", {0, 5}, shrink, {25, 5}, 1, 0.5f, false},
+        {"11 22", {0, 4.5}, shrink, {23, 4.5}, 1, 0.45f, false},
         {"11 22 11", {20, 24}, shrink, {20, 24}, 3, 0.8f, false},
     };
     for (const auto& c : cases) {
@@ -58,8 +59,9 @@ TEST_F(Labels, WrapAndShrinkOnlyWithinDimensions) {
 TEST_F(Labels, AlignWithinTheirBox) {
     Label* label = blocks("12");
     label->setDimensions({100, 50});
-    const std::tuple<HAlign, VAlign, Vec2> cases[] = {
-        {HAlign::left, VAlign::top, {0, 40}}, {HAlign::centre, VAlign::centre, {40, 20}}, {HAlign::right, VAlign::bottom, {80, 0}}};
+    const std::tuple<HAlign, VAlign, Vec2> cases[] = {{HAlign::left, VAlign::top, {0, 40}},
+                                                      {HAlign::centre, VAlign::centre, {40, 20}},
+                                                      {HAlign::right, VAlign::bottom, {80, 0}}};
     for (const auto& [horizontal, vertical, corner] : cases) {
         label->setAlignment(horizontal, vertical);
         EXPECT_EQ(label->textBounds(), Rect(corner, {20, 10}));
@@ -69,8 +71,9 @@ TEST_F(Labels, AlignWithinTheirBox) {
 }
 
 TEST_F(Labels, EveryScriptHasGlyphsAndWraps) {
-    for (const char* text : {"Crème brûlée, s’il vous plaît", "Добро пожаловать в ресторан", "欢迎光临本餐厅，请排队点餐。",
-                             "いらっしゃいませ、ご注文をどうぞ", "어서 오세요 주문하시겠어요"}) {
+    for (const char* text :
+         {"Crème brûlée, s’il vous plaît", "Добро пожаловать в ресторан", "欢迎光临本餐厅，请排队点餐。",
+          "いらっしゃいませ、ご注文をどうぞ", "어서 오세요 주문하시겠어요"}) {
         Label* label = place(make<Label>(text, 20));
         label->setDimensions({130, 0});
         EXPECT_GT(label->lineCount(), 1) << text;
