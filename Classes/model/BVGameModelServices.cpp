@@ -7,7 +7,6 @@
 #include "model/BVGameModel.h"
 #include "model/rule.h"
 #include "ui/UIMain.h"
-#include "world/BVScene.h"
 
 namespace {
 
@@ -61,7 +60,6 @@ void BVGameModel::startExchanging() {
 void BVGameModel::exchangeMachinePosition(const BVFoodMachineVO* a, const BVFoodMachineVO* b) {
     if (!exchangePlan.contains(a->id) || !exchangePlan.contains(b->id)) return;
     std::swap(exchangePlan[a->id], exchangePlan[b->id]);
-    BVScene::getInstance()->swapPlannedZOrders(a->id, b->id);
 }
 
 std::vector<BVFoodMachineVO*> BVGameModel::machinesToMove() const {

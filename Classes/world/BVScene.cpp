@@ -5,11 +5,8 @@
 BVScene* BVScene::getInstance() {
     NOT_YET("BVScene::getInstance");
     static auto* instance = new BVScene;
+    if (!instance->engineScene_) (instance->engineScene_ = new stage::Scene)->addChild(instance);
     return instance;
-}
-
-void BVScene::hideRestaurant() {
-    NOT_YET("BVScene::hideRestaurant");
 }
 
 void BVScene::recoverAllShadows() {
@@ -20,15 +17,11 @@ void BVScene::retextureFloor(const std::string&) {
     NOT_YET("BVScene::retextureFloor");
 }
 
-void BVScene::swapPlannedZOrders(int, int) {
-    NOT_YET("BVScene::swapPlannedZOrders");
-}
-
 void BVScene::checkRecruitCustomer(float) {
     NOT_YET("BVScene::checkRecruitCustomer");
 }
 
-void BVScene::customerSick(BVCustomerVO*) {
+void BVScene::customerSick(const BVCustomerVO*) {
     NOT_YET("BVScene::customerSick");
 }
 
@@ -36,9 +29,10 @@ void BVScene::unlockWareHouse() {
     NOT_YET("BVScene::unlockWareHouse");
 }
 
-stage::Scene* BVScene::engineScene() {
-    NOT_YET("BVScene::engineScene");
-    static auto* scene = new stage::Scene;
-    if (!parent()) scene->addChild(this);
-    return scene;
+void BVScene::setRestaurantVisible(bool) {
+    NOT_YET("BVScene::setRestaurantVisible");
+}
+
+void BVScene::update(float) {
+    NOT_YET("BVScene::update");
 }

@@ -6,17 +6,9 @@ void BVSceneMediator::changeMachineIntoCrazyModelByLineX(bool, int) {
     NOT_YET("BVSceneMediator::changeMachineIntoCrazyModelByLineX");
 }
 
-void BVSceneMediator::showRealNameVerifyPanel() {
-    NOT_YET("BVSceneMediator::showRealNameVerifyPanel");
-}
-
-void BVSceneMediator::stopPlayTimeLimitChecker() {
-    NOT_YET("BVSceneMediator::stopPlayTimeLimitChecker");
-}
-
-BVSceneMediator* BVSceneMediator::create(BVScene*) {
+BVSceneMediator* BVSceneMediator::create(BVScene* scene) {
     NOT_YET("BVSceneMediator::create");
-    return instance = new BVSceneMediator;
+    return instance = new BVSceneMediator(scene);
 }
 
 void BVSceneMediator::recovery() {
@@ -30,3 +22,5 @@ void BVSceneMediator::onBackground() {
 void BVSceneMediator::onForeground() {
     NOT_YET("BVSceneMediator::onForeground");
 }
+
+BVSceneMediator::BVSceneMediator(BVScene* scene) : scene_(scene), model_(nullptr) {}
