@@ -123,6 +123,7 @@ private:
             const Prop& prop = kProps[find(kProps, command.names[left % command.names.size()])];
             const int reach = std::max(prop.width, prop.depth) - 1 + spacing;
             if (!isWild(tilesBetween(tile + Tile{-reach, -reach}, tile + Tile{spacing, spacing}))) continue;
+            if (wouldHidePeople(tile)) continue;
             addDecoration(prop, tile, random() % 3 == 0);
             --left;
         }
@@ -134,6 +135,12 @@ private:
             const Square& square = map_.at(tile);
             return square.ground != kNone && kGrounds[square.ground].wild && square.floor == kNone &&
                    square.fence == kNone && !square.path && square.usedBy.empty();
+        });
+    }
+
+    bool wouldHidePeople(Tile tree) const {
+        return std::ranges::any_of(tilesBetween(tree + Tile{-kTreeCover, -kTreeCover}, tree), [this](Tile tile) {
+            return map_.contains(tile) && (map_.at(tile).path || map_.at(tile).floor != kNone);
         });
     }
 
@@ -172,6 +179,7 @@ private:
 
     static constexpr int kTriesPerPlant = 60;
     static constexpr int kDeepObject = 3;
+    static constexpr int kTreeCover = 5;  // tiles behind a tree that its crown covers
 
     Map& map_;
 };
