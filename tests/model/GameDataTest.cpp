@@ -65,5 +65,5 @@ TEST(ShippedData, LoadsAndHasTheTextsThatTheModelAsksFor) {
         }
         EXPECT_NE(model.pickChatByRole(101), "");
     }
-    EXPECT_THAT(stage::badAssets(), testing::Each(testing::Not(testing::StartsWith("text "))));
+    EXPECT_THAT(stage::badAssets(), testing::IsEmpty());
 }
