@@ -6,7 +6,7 @@ namespace {
 
 constexpr Size kCartFrame{220, 208};
 /// The table's offsetX and offsetY.
-constexpr Point kCartFoot{150, -25};
+constexpr Point kCartFoot{150, -5};
 constexpr double kDeck = 22;
 constexpr Style kFine{.line = 0.6};
 

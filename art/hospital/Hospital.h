@@ -9,7 +9,7 @@
 namespace art {
 
 /// The middle of a cart's place, from the cart's node, with y up. The table's offsets and patient positions follow it.
-inline constexpr Point kCartCentre{150, 30};
+inline constexpr Point kCartCentre{150, 50};
 inline constexpr Color kClinic{0x4fc0b0};
 
 /// The `index`-th sheet of both sets.

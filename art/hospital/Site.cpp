@@ -6,14 +6,14 @@ namespace art {
 namespace {
 
 /// 35 below a cart's own; the game hangs the drone 235 points from the case frame's left edge.
-constexpr Point kCaseFoot{150, -60};
+constexpr Point kCaseFoot{150, -40};
 constexpr Size kCaseFrame{470, 320};
 constexpr Point kScaffoldFoot{146, -81};
 constexpr Size kScaffoldFrame{240, 240};
 constexpr double kCaseHeight = 88;
 
 void drawBay(Canvas& c, double bounce) {
-    c.origin(c.width() / 2, c.height() / 2 + 20);
+    c.origin(c.width() / 2, c.height() / 2);
     {
         const auto floor = Iso(c).onTop({});
         c.fill(rect(-36, -46, 72, 92, 8), kClinic.alpha(0.3));
@@ -82,7 +82,7 @@ void drawTrestle(Canvas& c, Iso& s, Point3 middle, bool left) {
 
 ART(parkingBay) {
     for (const Sheet& sheet : hospitalSheets(0)) {
-        sheet.frames("parking_arrow_%d", 12, {170, 140}, [](Canvas& c, int i, double) {
+        sheet.frames("parking_arrow_%d", 12, {170, 136}, [](Canvas& c, int i, double) {
             constexpr double kBounce[] = {0, 0.4, 0.8, 1, 1, 1, 1, 0.8, 0.8, 0.4, 0, 0};
             drawBay(c, kBounce[i]);
         });

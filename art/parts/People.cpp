@@ -60,12 +60,23 @@ Point handAt(const Figure& f, double side) {
     return Point{side * (f.w + 3.2), -16.5} + forward(f) * (-side * f.pose.stride * 3.6);
 }
 
-void drawArm(const Figure& f, double side) {
+void drawSleeve(const Figure& f, double side) {
+    const Point shoulder{side * (f.w * 0.62 + 1.5), kShoulderY};
+    f.c.shape(capsule(shoulder, handAt(f, side), 3, 2.5), orElse(f.look.sleeves, f.look.top));
+}
+
+void drawHand(const Figure& f, double side) {
     const Point hand = handAt(f, side);
-    f.c.shape(capsule({side * (f.w * 0.62 + 1.5), kShoulderY}, hand, 3, 2.5), orElse(f.look.sleeves, f.look.top));
     const auto wrist = f.c.at(hand);
     if (!f.pose.tray) draw(side < 0 ? f.look.leftProp : f.look.rightProp, f);
-    f.c.flat(circle(0, 0.4, 2.7), orElse(f.look.hands, f.look.skin));
+    const bool posed = (side < 0 ? f.pose.leftHand : f.pose.rightHand).has_value();
+    const Path thumb = capsule({}, posed ? Point{-side * 1.2, -2.6} : Point{-side * 2.2, -0.4}, 1.1);
+    f.c.shape(circle(0, 0.4, 2.7) + thumb, orElse(f.look.hands, f.look.skin), {.shade = 0.7});
+}
+
+void drawArm(const Figure& f, double side) {
+    drawSleeve(f, side);
+    drawHand(f, side);
 }
 
 void drawTray(const Figure& f) {
@@ -135,7 +146,8 @@ void drawEar(const Figure& f) {
 
 void drawBareHead(const Figure& f) {
     if (f.front && f.look.hair == Hair::Bob) f.c.flat(rect(-17, -8, 34.5, 21, 6), f.look.hairColor.dark(0.25));
-    f.c.shape(headOutline(), f.look.skin, {.shade = 0.45});
+    f.c.shape(headOutline(), f.look.skin, {.shade = 0});
+    f.c.fill(headOutline() - headOutline().scaled(0.95).moved(-0.6, -0.6), f.look.skin.mix(kRed, 0.14));
     if (f.front) {
         cheeks(f);
         eyes(f);
@@ -171,18 +183,26 @@ void drawPerson(Canvas& c, const Look& look, const Pose& pose) {
         drawLeg(f, -far);
     }
     c.origin(0, pose.bob - look.tall);
-    const bool farArmShows = f.front && isRaised(pose.leftHand);
+    const bool farHandShows = f.front && isRaised(pose.leftHand);
+    // A figure that floats has no body: its head's drawing is all of it.
+    const bool floats = look.shoes.a == 0;
     draw(f.front ? look.pack : nullptr, f);
     if (pose.tray && pose.back) drawTray(f);
-    if (!farArmShows) drawArm(f, far);
-    drawTorso(f);
-    draw(look.worn, f);
+    if (floats) {
+        drawHead(f);
+    } else {
+        drawSleeve(f, far);
+        if (!farHandShows) drawHand(f, far);
+        drawTorso(f);
+        draw(look.worn, f);
+    }
     if (f.front && pose.level > 1) drawRosette(f);
     if (pose.tray && f.front) drawTray(f);
+    if (floats) return;
     if (!isRaised(pose.rightHand)) drawArm(f, -far);
     draw(f.front ? nullptr : look.pack, f);
     drawHead(f);
-    if (farArmShows) drawArm(f, far);
+    if (farHandShows) drawHand(f, far);
     if (isRaised(pose.rightHand)) drawArm(f, -far);
 }
 

@@ -149,7 +149,7 @@ Look jogger() {
             .clothes =
                 [](const Figure& f) {
                     f.c.flat(rect(-6, -25, 7.5, 6, 1), kWhite, {.line = 0});
-                    f.c.stroke("M-3.5-23-2-24V-20.5", kRed, 0.9);
+                    f.c.fill(star(-2.2, -22, 2.4, 1.1), kRed);
                 },
             .nape =
                 [](const Figure& f) {
@@ -501,8 +501,8 @@ Look wizard() {
                 },
             .leftProp =
                 [](const Figure& f) {
-                    f.c.tube("M0 15-4-16", kBrown, 1.7);
-                    f.c.ball(-4.4, -19, 3.4, kMint);
+                    f.c.tube("M1 15-9-15", kBrown, 1.7);
+                    f.c.ball(-10, -18, 3.4, kMint);
                 }};
 }
 

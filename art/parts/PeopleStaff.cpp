@@ -57,21 +57,17 @@ Look guide() {
         .hair = Hair::Bob,
         .hairColor = 0xc9642f,
         .cut = Cut::Coat,
-        .top = kLivery,
-        .sleeves = kCream,
+        .top = kWhite,
+
         .shoes = kRed,
-        .width = 8.5,
+        .width = 9.5,
         .tall = 2,
         .clothes =
             [](const Figure& f) {
-                apron(f, kCream);
-                leafBadge(f, -2, -22.5, kLivery);
+                apron(f, kLivery);
+                leafBadge(f, -2, -21, kCream);
             },
-        .worn =
-            [](const Figure& f) {
-                collar(f, kWhite);
-                bowTie(f, kRed, -27.5);
-            },
+        .worn = [](const Figure& f) { bowTie(f, kRed, -27.5); },
         .nape = [](const Figure& f) { f.c.shape(circle(-14.5, -12.5, 5.8) + circle(15, -12, 6), f.look.hairColor); },
         .face =
             [](const Figure& f) {

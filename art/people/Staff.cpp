@@ -153,9 +153,9 @@ ART(visitors) {
 ART(portraits) {
     const Sheet sheet("roles5");
     enterPortrait(sheet, "portrait_positive", lookOf("guide"),
-                  {.nod = 4, .mood = Mood::Delighted, .leftHand = Point{-20, -30}, .rightHand = Point{9, -17}});
+                  {.nod = 4, .mood = Mood::Delighted, .leftHand = Point{-20, -30}, .rightHand = Point{14.5, -18}});
     enterPortrait(sheet, "portrait_nagetive", lookOf("guide"),
-                  {.nod = -6, .mood = Mood::Worried, .leftHand = Point{-6, -26}, .rightHand = Point{1, -26}});
+                  {.nod = -6, .mood = Mood::Worried, .leftHand = Point{-18, -21}, .rightHand = Point{18, -21}});
     enterPortrait(sheet, "portrait_tvMan", lookOf("tvMan"),
                   {.nod = 5, .mood = Mood::Delighted, .leftHand = Point{-18, -21}});
 }
