@@ -24,14 +24,6 @@ constexpr char kPlainSource[] = "void main() { gl_FragColor = texture2D(u_textur
 constexpr char kCutSource[] = R"(
 void main() { gl_FragColor = texture2D(u_texture, clamp(v_texCoord, v_frame.xy, v_frame.zw)) * v_color; })";
 
-// Two shapes that each cover half of a pixel would let a quarter of the background through.
-constexpr char kInterlockingSource[] = R"(
-void main() {
-    vec4 texel = texture2D(u_texture, clamp(v_texCoord, v_frame.xy, v_frame.zw));
-    float coverage = max(texel.a, smoothstep(0.2, 0.45, texel.a));
-    gl_FragColor = texel * (coverage / max(texel.a, 0.001)) * v_color;
-})";
-
 constexpr char kAlphaTestSource[] = R"(
 uniform float threshold;
 void main() {
@@ -56,6 +48,13 @@ bool touches(const Rect& visible, const std::array<Vec2, kCorners>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     return right > visible.x && left < visible.maxX() && top > visible.y && bottom < visible.maxY();
+}
+
+// Below this the shaders' bias picks the full picture anyway, and software drawing is faster when told so.
+bool isMuchReduced(float naturalLength, Vec2 shown) {
+    constexpr float kLargestReduction = 2.1f;
+    const float tolerated = naturalLength / kLargestReduction;
+    return shown.x * shown.x + shown.y * shown.y < tolerated * tolerated;
 }
 
 std::array<std::uint16_t, 4> packedFrame(const Rect& source, Size texture, float inset) {
@@ -84,7 +83,6 @@ Renderer::Renderer()
       flatShader_(Shader::fromSource("flat", kFlatSource)),
       plainShader_(Shader::fromSource("plain", kPlainSource)),
       cutShader_(Shader::fromSource("cut", kCutSource)),
-      interlockingShader_(Shader::fromSource("interlocking", kInterlockingSource)),
       alphaTestShader_(Shader::fromSource("alpha test", kAlphaTestSource)) {
     Image white({1, 1});
     std::ranges::fill(white.pixels, 255);
@@ -136,6 +134,10 @@ void Renderer::drawImage(const Paint& paint, const Rect& source, const Affine& t
     const Color color = premultiplied(paint.color);
 
     Vertex* quad = addQuad(paint.texture, shaderFor(paint), paint.additive);
+    const float pointsPerPixel = pass_.target.size.height / pass_.target.viewport.height;
+    const Size texels = source.size() * (paint.texture->pixelsPerPoint() * pointsPerPixel);
+    needsMipmaps_ |= isMuchReduced(texels.width, corners[1] - corners[0]) ||
+                     isMuchReduced(texels.height, corners[3] - corners[0]);
     quad[0] = {corners[0], {left, bottom}, color, frame};
     quad[1] = {corners[1], {right, bottom}, color, frame};
     quad[2] = {corners[2], {right, top}, color, frame};
@@ -203,7 +205,7 @@ Vec2 Renderer::pixelsPerPoint() const {
 
 void Renderer::flush() {
     if (quads_ == 0) return;
-    texture_->bind();
+    texture_->bind(std::exchange(needsMipmaps_, false));
     shader_->use(*texture_.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
     glBlendFuncSeparate(GL_ONE, additive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, additive_ ? GL_ZERO : GL_ONE,
                         additive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -226,8 +228,7 @@ Vertex* Renderer::addQuad(Texture* texture, Shader* shader, bool additive) {
 Shader* Renderer::shaderFor(const Paint& paint) const {
     if (pass_.stamping) return alphaTestShader_;
     if (paint.shader && paint.shader->compiles()) return paint.shader;
-    if (paint.edges == Paint::Edges::padded) return plainShader_;
-    return paint.edges == Paint::Edges::cut ? cutShader_ : interlockingShader_;
+    return paint.edges == Paint::Edges::padded ? plainShader_ : cutShader_;
 }
 
 void Renderer::prepareContext() {

@@ -33,8 +33,6 @@ struct Paint {
         padded,
         // Nothing beyond the source rectangle is sampled, so that neighbouring pieces meet without a seam.
         cut,
-        // Also makes half-covered pixels opaque, for shapes that meet along soft diagonal edges.
-        interlocking,
     };
 
     Texture* texture = nullptr;
@@ -117,12 +115,12 @@ private:
     Ref<Texture> texture_;
     Ref<Shader> shader_;
     bool additive_ = false;
+    bool needsMipmaps_ = false;
 
     Ref<Texture> white_;
     Ref<Shader> flatShader_;
     Ref<Shader> plainShader_;
     Ref<Shader> cutShader_;
-    Ref<Shader> interlockingShader_;
     Ref<Shader> alphaTestShader_;
     GpuName vertexBuffer_;
     unsigned indexBuffer_ = 0;

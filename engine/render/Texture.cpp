@@ -94,9 +94,11 @@ void Texture::setRepeats(bool repeats) {
     samplingChanged_ = true;
 }
 
-unsigned Texture::bind() {
+unsigned Texture::bind(bool withMipmaps) {
     if (!name_.isLive()) upload();
     glBindTexture(GL_TEXTURE_2D, name_.id);
+    withMipmaps &= hasMipmaps_;
+    samplingChanged_ |= std::exchange(usesMipmaps_, withMipmaps) != withMipmaps;
     if (std::exchange(samplingChanged_, false)) applySampling();
     return name_.id;
 }
@@ -141,7 +143,7 @@ void Texture::applySampling() {
     // Nearest keeps enlarged pixels crisp; a reduced picture is always smoothed, or it would lose whole rows.
     const GLint enlarged = filter_ == Filter::nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarged);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, usesMipmaps_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     const GLint wrap = repeats_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

@@ -42,7 +42,7 @@ public:
     bool repeats() const { return repeats_; }
 
     // The rest needs a graphics context.
-    unsigned bind();
+    unsigned bind(bool withMipmaps = false);
     void paste(const Image& image, int x, int y);
     // Discards the picture.
     void reallocate(PixelSize size, float pixelsPerPoint);
@@ -58,6 +58,7 @@ private:
     Filter filter_ = Filter::smooth;
     bool repeats_ = false;
     bool hasMipmaps_ = false;
+    bool usesMipmaps_ = false;
     bool samplingChanged_ = true;
     GpuName name_;
 };

@@ -33,7 +33,7 @@ Rect TileLayer::textureRectOf(int id) const {
 }
 
 void TileLayer::draw(Renderer& renderer, const Affine& toWorld) {
-    const Paint paint{.texture = texture(), .color = displayedColor(), .edges = Paint::Edges::interlocking};
+    const Paint paint{.texture = texture(), .color = displayedColor(), .edges = Paint::Edges::cut};
     const Rect visible = toWorld.inverse().apply(renderer.visibleArea());
     for (int row = 0; row < grid_.rows; ++row) {
         for (int column = 0; column < grid_.columns; ++column) {

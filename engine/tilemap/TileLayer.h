@@ -1,5 +1,6 @@
 // One layer of an isometric tile map. Tile (0, 0) is the top corner; columns run down to the right, rows down to the
-// left. A tile taller than the grid stands on its bottom left corner.
+// left. A tile taller than the grid stands on its bottom left corner. A floor tile is painted a little beyond its
+// diamond, or the background would show through where two soft edges meet.
 #pragma once
 
 #include <vector>

@@ -62,10 +62,9 @@ public:
         attach(GL_VERTEX_SHADER,
                "attribute vec4 corner; varying vec2 uv;"
                "void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; }");
-        // The engine's choice of mipmap, so that both produce the same picture.
         attach(GL_FRAGMENT_SHADER,
                "precision highp float; uniform sampler2D sheet; varying vec2 uv;"
-               "void main() { gl_FragColor = texture2D(sheet, uv, -0.6); }");
+               "void main() { gl_FragColor = texture2D(sheet, uv); }");
         glBindAttribLocation(program_, 0, "corner");
         glLinkProgram(program_);
         glGenBuffers(1, &buffer_);

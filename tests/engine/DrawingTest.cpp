@@ -171,7 +171,7 @@ TEST_F(Drawing, FiniteParticlesFlyAndRemoveThemselves) {
 
 TEST_F(Drawing, TileMapPlacesTilesAndObjectsAndHasNoSeams) {
     writePng("tiles@2x.png", {196, 48}, [](int x, int y) {
-        const bool inside = std::abs(x % 98 - 47.5) / 2 + std::abs(y - 23.5) <= 24;
+        const bool inside = x % 98 < 96 && std::abs(x % 98 - 47.5) / 2 + std::abs(y - 23.5) <= 27;
         return !inside ? kClear : x < 98 ? kGreen : kRed;
     });
     folder.write("map.tmx", R"(<map orientation="isometric" width="3" height="3" tilewidth="48" tileheight="24">

@@ -42,7 +42,7 @@ protected:
             return color::kWhite.withAlpha(static_cast<std::uint8_t>(255 * inside));
         });
         writePng("diamonds@2x.png", {192, 48}, [](int x, int y) {
-            return std::abs(x % 96 - 47.5) / 2 + std::abs(y - 23.5) > 24 ? color::kClear : x < 96 ? kLeaf : kAccent;
+            return std::abs(x % 96 - 47.5) / 2 + std::abs(y - 23.5) > 26 ? color::kClear : x < 96 ? kLeaf : kAccent;
         });
         writePlist("sparks.plist", ValueMap{{"texture", "disc.png"}, {"angleVariance", 25}, {"speed", 220}, {"gravityY", -260},
                                             {"startSize", 16}, {"endSize", 4}, {"startColor", "#FFB020"}, {"endColor", "#FF402000"}});
