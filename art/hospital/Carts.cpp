@@ -216,7 +216,7 @@ Motion layersOf(const Cart& cart, int layers) {
 
 ART(carts) {
     // What moves at work is a small layer of its own, so that the large picture is stored only twice.
-    constexpr int kWorkFrames = 6;
+    constexpr int kWorkFrames = 5;
     int index = 0;
     for (const Cart& cart : kCarts) {
         const std::string name = cart.name;

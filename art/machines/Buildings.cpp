@@ -172,7 +172,7 @@ ART(booth) {
     });
     sheet.frames("booth_inside_airsing%02d", 4, kBoothFrame,
                  [](Canvas& c, int, double t) { drawBooth(c, {.power = t + 0.25, .visitor = t + 0.2}); });
-    sheet.frames("booth_inside_working%02d", 4, kBoothFrame,
+    sheet.frames("booth_inside_working%02d", 3, kBoothFrame,
                  [](Canvas& c, int, double t) { drawBooth(c, {.power = 1, .rings = t, .visitor = 1}); });
     sheet.frames("tele_head_bg_%d", 4, {80, 64}, [](Canvas& c, int i, double) { drawBoothHead(c, i); });
 }

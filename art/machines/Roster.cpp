@@ -72,7 +72,7 @@ ART(sauceEffects) {
                                                            {"SAUCE_EFFECT_MOVEMENT", "👟"}};
     for (const auto& [name, glyph] : effects) {
         Sheet("sceneobj2", kIconPixels).frame(name, {42, 42}, [glyph = glyph](Canvas& c) {
-            c.shape(circle(21, 21, 19), kCream, {.line = 1.6});
+            c.shape(circle(21, 21, 18.5), kCream, {.line = 1.6});
             c.emoji(glyph, 21, 21, 25, 0.9);
         });
     }
@@ -83,7 +83,8 @@ ART(sauceMachines) {
         enterMachine(row, "");
         for (const double size : {1, 2}) {
             const std::string name = row.at("sauceResId") + (size == 2 ? "_x2" : "");
-            Sheet("sceneobj2", kIconPixels).frame(name, {42 * size, 42 * size}, [=](Canvas& c) {
+            const Sheet sheet = size == 2 ? Sheet("sceneobj1") : Sheet("sceneobj2", kIconPixels);
+            sheet.frame(name, {42 * size, 42 * size}, [=](Canvas& c) {
                 c.origin(21 * size, 21.5 * size, 0.92 * size);
                 drawSauce(c, kindOf(row), levelOf(row));
             });

@@ -111,7 +111,7 @@ ART(slots) {
         drawSlot(c, 0);
         drawPadlock(c);
     });
-    sheet.frames("base_%02d", 4, kSlotFrame, [](Canvas& c, int, double t) { drawSlot(c, t); });
+    sheet.frames("base_%02d", 3, kSlotFrame, [](Canvas& c, int, double t) { drawSlot(c, t); });
     sheet.frame("base_open", kSlotFrame, [](Canvas& c) { drawSlot(c, 1); });
     sheet.frames("basepart_%02d", 5, kSlotFrame, [](Canvas& c, int i, double) { drawHighlight(c, 16 + 4 * i, kGold); });
     sheet.alias("basepart_circulation00", "basepart_04");

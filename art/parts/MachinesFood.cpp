@@ -188,7 +188,7 @@ void mower(const Workshop& m) {
 }
 
 void locomotive(const Workshop& m) {
-    constexpr Color kEngine{0x3c78c2};
+    constexpr Color kEngine{0x2f8f6b};
     Canvas& c = m.c;
     for (double y = -20; y <= 20; y += 8) m.s.block({0, y}, {28, 3.5, 1.2}, kBrown, {.line = 0.5});
     for (const double x : {-9, 10}) m.s.rod({x, -22, 2}, {x, 22, 2}, kSteel, 1.3);
@@ -207,8 +207,8 @@ void locomotive(const Workshop& m) {
     {
         const auto nose = m.s.onLeft({0, 18.5, 20});
         c.flat(circle(0, 0, 9.5), m.trim);
-        c.shape(circle(0, 0, 7.7), kCream, kFine);
-        happyFace(c, 0, -1, 8.5);
+        c.shape(circle(0, 0, 7.7), kCharcoal, kFine);
+        c.ball(0, 0, 4.2, kYellow);
     }
     m.s.face({{-10, 19, 11}, {10, 19, 11}, {9, 24, 3}, {-9, 24, 3}}, kRed);
     for (const double x : {-5, 0, 5}) c.stroke(segment(iso(x, 19.5, 10), iso(x, 23.5, 4)), kWine, 0.8);

@@ -196,7 +196,7 @@ void drawPerson(Canvas& c, const Look& look, const Pose& pose) {
         drawTorso(f);
         draw(look.worn, f);
     }
-    if (f.front && pose.level > 1) drawRosette(f);
+    if (f.front && !pose.tray && pose.level > 1) drawRosette(f);
     if (pose.tray && f.front) drawTray(f);
     if (floats) return;
     if (!isRaised(pose.rightHand)) drawArm(f, -far);

@@ -68,7 +68,7 @@ void drawGate(Canvas& c) {
 void enterPortrait(const Sheet& sheet, const std::string& name, const Look& look, const Pose& pose) {
     sheet.frame(name, {400, 480}, [&look, pose](Canvas& c) {
         c.outlined(5, kWhite, [&] {
-            const auto place = c.at(222, 545, 6.6);
+            const auto place = c.at(216, 545, 6.3);
             c.lineWidth = 0.62;
             drawPerson(c, look, pose);
             if (pose.mood == Mood::Worried)
@@ -95,7 +95,7 @@ void enterLoadingWalker(const char* prefix, int count, const Look& look) {
 ART(hiredStaff) {
     const Sheet sheet("roles5");
     const auto enter = [&](const std::string& name, const std::string& pattern, double size) {
-        sheet.frames(name + pattern, 6, {kStandingFrame.w * size, kStandingFrame.h * size},
+        sheet.frames(name + pattern, 5, {kStandingFrame.w * size, kStandingFrame.h * size},
                      [=](Canvas& c, int i, double t) {
                          standOnTile(c, kStandingScale * size);
                          drawPerson(c, lookOf(name), busy(i, t));
@@ -134,10 +134,10 @@ ART(visitors) {
         standOnTile(c, kStandingScale);
         drawPerson(c, lookOf("missionGiver"), busy(i, t));
     });
-    sheet.frames("camera_man_%d", 6, {110, 86}, [](Canvas& c, int i, double t) {
+    sheet.frames("camera_man_%d", 6, {110, 88}, [](Canvas& c, int i, double t) {
         standOnTile(c, 1.05);
         drawPerson(c, lookOf("cameraMan"), busy(i, t));
-        const auto tripod = c.at(-29, 1);
+        const auto tripod = c.at(-29, -1.5);
         drawFilmCamera(c, t);
     });
     sheet.frames("mpg_npc_gate_%d", 6, {110, 134}, [](Canvas& c, int i, double t) {

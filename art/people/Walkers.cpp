@@ -5,7 +5,7 @@
 namespace art {
 namespace {
 
-constexpr Size kFrame{76, 88};
+constexpr Size kFrame{80, 88};
 constexpr double kFeetY = 81;
 constexpr int kLevels = 5;
 constexpr int kCustomerSheets = 4;
@@ -14,7 +14,7 @@ constexpr int kIdleFrames = 18;
 Drawing portrayal(const Look& look, Pose pose) {
     return [&look, pose](Canvas& c) {
         c.origin(kFrame.w / 2, kFeetY);
-        c.shadow(0, -0.5, look.width + pose.level + 5, 5.5, 0.3);
+        c.shadow(0, -0.5, look.width + pose.level + 4, 4.5, 0.3);
         drawPerson(c, look, pose);
     };
 }
@@ -61,15 +61,15 @@ ART(customers) {
         const Sheet sheet(named("roles%d", 1 + kind++ % kCustomerSheets));
         const auto prefix = [&](int level) { return named("%s_%d_", look.name, level); };
         for (int level = 1; level <= kLevels; ++level) {
-            // One level's growth does not show from behind, and sharing those views saves a third of the memory.
-            const int backLevel = level < 3 ? 2 : 4;
-            for (const bool tray : {false, true}) {
-                enterSide({sheet, prefix(level), false, tray}, look, level);
-                const Side back{sheet, prefix(level), true, tray};
-                if (level == backLevel) {
-                    enterSide(back, look, level);
+            enterSide({sheet, prefix(level), false, false}, look, level);
+            // One level's growth hardly shows from behind or behind a tray, and sharing those views halves the memory.
+            const int drawnLevel = level < 3 ? 2 : 4;
+            for (const auto& [back, tray] : {std::pair{false, true}, {true, false}, {true, true}}) {
+                const Side side{sheet, prefix(level), back, tray};
+                if (level == drawnLevel) {
+                    enterSide(side, look, level);
                 } else {
-                    shareSide(back, {sheet, prefix(backLevel), true, tray});
+                    shareSide(side, {sheet, prefix(drawnLevel), back, tray});
                 }
             }
         }

@@ -29,7 +29,8 @@ protected:
         size_t pictures = 1;
         for (const stage::SpriteFrame* frame : animation->frames()) {
             EXPECT_EQ(frame->size(), first->size()) << frame->name();
-            pictures += frame->texture() != first->texture() || frame->textureRect() != first->textureRect();
+            pictures += frame->texture() != first->texture() || frame->textureRect() != first->textureRect() ||
+                        frame->visibleRect() != first->visibleRect();
         }
         EXPECT_GE(pictures, leastPictures) << what << " does not move";
     }

@@ -114,6 +114,15 @@ TEST_F(WorldFrames, LinesSlotsAndBuildingsAreDrawn) {
     EXPECT_PLAYS(getBoothWorkingAnim());
 }
 
+TEST_F(WorldFrames, WhicheverVehicleIsDrawnDrivesBothWays) {
+    load("sceneobj%d.plist", 3, 4);
+    expectFrame(R::getVehicleInitFrame());
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_PLAYS(getVehicleAnim(DIR_UP_LEFT));
+        EXPECT_PLAYS(getVehicleAnim(DIR_DOWN_RIGHT));
+    }
+}
+
 TEST_F(WorldFrames, TheFullSetHoldsEveryCart) {
     load("hostipal_%d.plist", 0, 4);
     expectCarts();
