@@ -1,53 +1,56 @@
 #include "ui/UIMain.h"
 
+#include "core/Lifetime.h"
 #include "core/NotYet.h"
+#include "engine/events/Input.h"
+#include "ui/UIIndicator.h"
+#include "ui/UITop.h"
 
 UIMain* UIMain::getInstance() {
-    NOT_YET("UIMain::getInstance");
-    static auto* instance = new UIMain;
+    static UIMain* instance = nullptr;
+    if (!instance) {
+        instance = (new stage::Ref<UIMain>(new UIMain))->get();
+        instance->init();
+    }
     return instance;
 }
 
-void UIMain::showAlertLabel(const std::string&) {
-    NOT_YET("UIMain::showAlertLabel");
+void UIMain::init() {
+    addChild(topBar_ = make_auto<UITop>(), kTopBarZ);
+    bottomMenu_ = stage::make<Node>();
+    addPanelStack();
+    addChild(indicator_ = make_auto<UIIndicator>());
+    stage::listenToKeys(this, {.pressed = [this](int key) { onKeyPressed(key); }});
 }
 
-void UIMain::showConfirm(const std::string&, std::function<void(bool)>) {
-    NOT_YET("UIMain::showConfirm");
-}
-
-void UIMain::showConfirmLocked(const std::string&, std::function<void(bool)>) {
-    NOT_YET("UIMain::showConfirmLocked");
-}
-
-void UIMain::showGoldAlertDialog(int) {
-    NOT_YET("UIMain::showGoldAlertDialog");
-}
-
-void UIMain::showGreenEssenceAlertDialog(int) {
-    NOT_YET("UIMain::showGreenEssenceAlertDialog");
-}
-
-void UIMain::popAllPanels() {
-    NOT_YET("UIMain::popAllPanels");
-}
-
-void UIMain::hideSideBars() {
-    NOT_YET("UIMain::hideSideBars");
+void UIMain::setSideBarsVisible(bool) {
+    NOT_YET("UIMain::setSideBarsVisible");
 }
 
 void UIMain::setRealNameBtnShow(bool) {
     NOT_YET("UIMain::setRealNameBtnShow");
 }
 
-void UIMain::showPanelOnStack(stage::Node*) {
-    NOT_YET("UIMain::showPanelOnStack");
+void UIMain::switchBottomType(BottomMenuType) {
+    NOT_YET("UIMain::switchBottomType");
 }
 
-void UIMain::showIndicator() {
-    NOT_YET("UIMain::showIndicator");
+void UIMain::showEditModeUI(bool) {
+    NOT_YET("UIMain::showEditModeUI");
 }
 
-void UIMain::hideIndicator() {
-    NOT_YET("UIMain::hideIndicator");
+void UIMain::setEditButtonsVisiable(bool) {
+    NOT_YET("UIMain::setEditButtonsVisiable");
+}
+
+void UIMain::setMachineExchangingPrice(std::int64_t) {
+    NOT_YET("UIMain::setMachineExchangingPrice");
+}
+
+void UIMain::onMissionButtonClick() {
+    NOT_YET("UIMain::onMissionButtonClick");
+}
+
+void UIMain::onTaskFinished() {
+    NOT_YET("UIMain::onTaskFinished");
 }

@@ -4,7 +4,7 @@
 
 bool UIWatchAdConfirmPanel::init() {
     NOT_YET("UIWatchAdConfirmPanel::init");
-    return true;
+    return UIPanelBase::init(600, 400);
 }
 
 void UIWatchAdConfirmPanel::setIcon(const std::string&) {

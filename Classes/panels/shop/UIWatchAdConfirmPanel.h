@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "ui/UIPanelBase.h"
 
-class UIWatchAdConfirmPanel : public stage::Node {
+class UIWatchAdConfirmPanel : public UIPanelBase {
 public:
     bool init();
 

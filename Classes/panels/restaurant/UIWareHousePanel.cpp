@@ -1,0 +1,12 @@
+#include "panels/restaurant/UIWareHousePanel.h"
+
+#include "core/NotYet.h"
+
+bool UIWareHousePanel::init() {
+    NOT_YET("UIWareHousePanel::init");
+    return UIPanelBase::init(600, 400);
+}
+
+void UIWareHousePanel::setVO(BVWareHouseVO*) {
+    NOT_YET("UIWareHousePanel::setVO");
+}

@@ -1,0 +1,13 @@
+// The sauce warehouse.
+#pragma once
+
+#include "core/events/Payloads.h"
+#include "ui/UIPanelBase.h"
+
+struct BVWareHouseVO;
+
+class UIWareHousePanel : public UIPanelBase {
+public:
+    bool init();
+    void setVO(BVWareHouseVO* wareHouse);
+};

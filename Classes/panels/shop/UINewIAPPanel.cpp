@@ -1,0 +1,8 @@
+#include "panels/shop/UINewIAPPanel.h"
+
+#include "core/NotYet.h"
+
+bool UINewIAPPanel::init() {
+    NOT_YET("UINewIAPPanel::init");
+    return UIPanelBase::init(600, 400);
+}

@@ -1,0 +1,9 @@
+// The shop.
+#pragma once
+
+#include "ui/UIPanelBase.h"
+
+class UINewIAPPanel : public UIPanelBase {
+public:
+    bool init();
+};

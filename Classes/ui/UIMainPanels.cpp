@@ -1,0 +1,141 @@
+#include "BVResUtil.h"
+#include "core/Bridge.h"
+#include "core/Lifetime.h"
+#include "core/UTLanguage.h"
+#include "core/events/AccountEvents.h"
+#include "engine/events/Input.h"
+#include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
+#include "features/BVNewbeGuide.h"
+#include "model/BVGameModel.h"
+#include "panels/restaurant/UIIncomeStatisticPanel.h"
+#include "panels/restaurant/UIUnlockPanel.h"
+#include "panels/restaurant/UIWareHousePanel.h"
+#include "panels/shop/UIDailyClaimPanel.h"
+#include "panels/shop/UIIdVerifyPanel.h"
+#include "panels/shop/UIIdVerifyPanelNoInput.h"
+#include "ui/UIAlert.h"
+#include "ui/UIIndicator.h"
+#include "ui/UIMain.h"
+#include "ui/UIPanelStack.h"
+#include "ui/UIPortraitDialog.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr int kMaskOpacity = 50;
+// In screens: the mask shrinks and shakes with the stack, and still has to cover everything.
+constexpr float kMaskExtent = 5;
+
+float panelScale(Size screen) {
+    const float aspect = screen.width / screen.height;
+    return aspect <= 1.78f ? aspect * 640 / 1139 : 1139 / (aspect * 640) * 1.1f;
+}
+
+UIUnlockPanel* makeWareHouseOffer(BVGameModel* model) {
+    auto* offer = make_auto<UIUnlockPanel>(true, 650, 400);
+    offer->setAmount(model->getWareHouseUnlockNeed());
+    offer->setDesctiptionString(tr("仓库解锁描述"));
+    offer->setDescriptionPic("WareHouse1.0_00");
+    offer->setDescriptionPicScale(1.2f);
+    offer->setUnlockCallback([model, offer] {
+        model->unlockWareHouse();
+        offer->closeMe();
+    });
+    return offer;
+}
+
+}  // namespace
+
+void UIMain::addPanelStack() {
+    const Size screen = visibleSize();
+    panelStack_ = make_auto<UIPanelStack>();
+    panelStack_->setSize(screen);
+    panelStack_->setAnchor(anchor::kCentre);
+    panelStack_->setPosition(screen.centre());
+    panelStack_->setScale(panelScale(screen));
+    panelStack_->onPushCallback = panelStack_->onRemoveCallback = [this](IStackablePanel*) { placeMask(); };
+    addChild(panelStack_, kPanelsZ);
+
+    mask_ = Button::fromFile("indicatorBG.png");
+    mask_->setSize(screen * kMaskExtent);
+    mask_->setPosition(screen.centre());
+    mask_->setOpacity(kMaskOpacity);
+    mask_->setOnClick([this] { onPopPanelPressed(); });
+    panelStack_->addChild(mask_);
+    placeMask();
+}
+
+void UIMain::placeMask() {
+    mask_->setVisible(hasPanelInStack());
+    mask_->setZOrder(panelStack_->topZOrder() - 1);
+}
+
+void UIMain::showPanelOnStack(IStackablePanel* panel) {
+    panelStack_->push(panel);
+}
+
+void UIMain::popPanel() {
+    if (auto* panel = dynamic_cast<UIPanelBase*>(panelStack_->top())) panel->closeMe();
+}
+
+void UIMain::onPopPanelPressed() {
+    if (!dynamic_cast<UILockedAlert*>(panelStack_->top())) popPanel();
+}
+
+void UIMain::popAllPanels() {
+    panelStack_->removeAll();
+}
+
+bool UIMain::hasPanelInStack() const {
+    return panelStack_->top() != nullptr;
+}
+
+bool UIMain::isRealNamePanelOnTop() const {
+    IStackablePanel* top = panelStack_->top();
+    return dynamic_cast<UIIdVerifyPanel*>(top) || dynamic_cast<UIIdVerifyPanelNoInput*>(top);
+}
+
+void UIMain::releaseShowingDialog() {
+    Node* dialog = childByTag(kDialogTag);
+    if (!dialog || !BVNewbeGuide::getInstance()->isGuided("open")) return;
+    BVResUtil::playSfx("btn.wav");
+    if (auto* portrait = dynamic_cast<UIPortraitDialog*>(dialog)) return portrait->dismiss();
+    dialog->removeFromParent();
+}
+
+void UIMain::showIndicator() {
+    indicator_->show();
+}
+
+void UIMain::hideIndicator() {
+    indicator_->hide();
+}
+
+void UIMain::onKeyPressed(int key) {
+    if (key != kKeyBack || indicator_->isShowed()) return;
+    if (isDialogShowing()) {
+        releaseShowingDialog();
+    } else if (hasPanelInStack()) {
+        onPopPanelPressed();
+    } else if (!Bridge::isAdPlaying()) {
+        emit(N_EXIT_GAME);
+    }
+}
+
+void UIMain::showIncomeStaticPanel() {
+    showPanelOnStack(make_auto<UIIncomeStatisticPanel>());
+}
+
+void UIMain::onShowDailyClaimStatusPenel(BVDailyRewardVO* reward) {
+    showPanelOnStack(make_auto<UIDailyClaimPanel>(reward));
+}
+
+void UIMain::onTouchWareHouse() {
+    BVGameModel* model = BVGameModel::getInstance();
+    if (!model->isWareHouseUnlocked()) return showPanelOnStack(makeWareHouseOffer(model));
+    auto* panel = make_auto<UIWareHousePanel>();
+    panel->setVO(&model->wareHouse);
+    showPanelOnStack(panel);
+}
