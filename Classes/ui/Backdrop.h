@@ -1,0 +1,9 @@
+// The tiled pattern that drifts without end behind the cover and behind the restaurant.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+// Covers the screen from (0, 0).
+stage::Node* makeDriftingBackdrop(const std::string& file = "bg_tile.png");

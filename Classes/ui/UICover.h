@@ -1,0 +1,86 @@
+// The title screen, and the only road into the game: it asks for consent where that is due, logs in, and lets a tap
+// through once the login has succeeded. It has a panel stack of its own, since there is no HUD yet.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/Events.h"
+#include "engine/scene/Node.h"
+
+namespace stage {
+class Button;
+class Label;
+class Sprite;
+}  // namespace stage
+
+class IStackablePanel;
+class UIIndicator;
+class UIPanelStack;
+
+class UICover : public stage::Layer {
+public:
+    ~UICover() override;
+
+    bool init();
+
+    void showPanelOnStack(IStackablePanel* panel, bool closeOnMask);
+    void showAlertBox(const std::string& text);
+    void showConfirm(const std::string& text, std::function<void(bool)> callback);
+
+private:
+    // UICover.cpp: the picture, the panel stack and the back key.
+    void addDishes();
+    void addLogo();
+    void addTitle();
+    void addContinueLabel();
+    stage::Label* addCornerText(const std::string& text, float drop);
+    void addPanelStack();
+    void placeMask();
+    void lockUI();
+    void unlockUI();
+    void handleKeyPress(int key);
+
+    // UICoverLogin.cpp: consent, login and the way into the game.
+    void initStatusLogo();
+    void changeLogoStatus(bool online);
+    void startLogin();
+    void checkPrivicyPolices();
+    void enableSingleTouch();
+    void onTapContinue();
+    void gotoGame();
+    void onAutoLoginSuccessfully();
+    void onLoginRefused(const char* reasonKey);
+    void logoutForcely();
+
+    // UICoverMenu.cpp: the slide-out menu and the announcement.
+    void initMenu();
+    void showMenuUnlessLocked();
+    void onClickSettingButton();
+    void onPanelLanguageChanged();
+    void onZenvoroCloudLoadClick();
+    void onCloudRecord(const std::string& recordTime);
+    void downloadCloudSave();
+    void checkIfHasAnnouncement();
+    void onAnnouncementEvent(const std::string& text);
+
+    Listeners listeners_;
+    stage::Ref<stage::InputListener> tapListener_;
+
+    stage::Node* title_ = nullptr;
+    stage::Label* continueLabel_ = nullptr;
+    stage::Label* accountLabel_ = nullptr;
+    stage::Sprite* statusIcon_ = nullptr;
+    stage::Label* statusLabel_ = nullptr;
+    bool online_ = false;
+
+    stage::Button* settingsButton_ = nullptr;
+    stage::Node* menuNode_ = nullptr;
+    bool menuOpen_ = false;
+
+    UIPanelStack* panelStack_ = nullptr;
+    stage::Button* mask_ = nullptr;
+    UIIndicator* indicator_ = nullptr;
+    // Null while the screen is unlocked.
+    stage::Node* lockLayer_ = nullptr;
+};
