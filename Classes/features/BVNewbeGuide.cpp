@@ -8,7 +8,7 @@ BVNewbeGuide* BVNewbeGuide::getInstance() {
     return instance;
 }
 
-bool BVNewbeGuide::isGuided(const std::string&) {
+bool BVNewbeGuide::isGuided(const std::string&) const {
     NOT_YET("BVNewbeGuide::isGuided");
     return false;
 }
