@@ -10,6 +10,7 @@
 #include "ui/UIMain.h"
 #include "ui/UIPanelStack.h"
 #include "ui/UITop.h"
+#include "world/SpriteShaders.h"
 
 using namespace stage;
 
@@ -95,6 +96,7 @@ void UIMain::showTextBarrageWithProfileImage(const std::string& text, Sprite* po
     portrait->setPosition({-2, 0});
     const float height = portrait->size().height;
     if (height > 0) portrait->setScale(kPortraitHeightInLines * label->size().height / height);
+    VipCustomerSetShader(portrait);
     label->addChild(portrait);
 }
 

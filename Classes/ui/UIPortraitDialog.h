@@ -35,7 +35,7 @@ public:
     void setString(const std::string& text);
 
     // For the back key: turns a guide's page, and closes any other dialog.
-    void dismiss();
+    void dismiss() { onGuideCloseClick(); }
 
 protected:
     virtual void showGuideInternal(const std::string& text, bool positive);

@@ -36,3 +36,11 @@ void BVScene::setRestaurantVisible(bool) {
 void BVScene::update(float) {
     NOT_YET("BVScene::update");
 }
+
+void BVScene::exitEditMode() {
+    NOT_YET("BVScene::exitEditMode");
+}
+
+void BVScene::confirmEditMode() {
+    NOT_YET("BVScene::confirmEditMode");
+}
