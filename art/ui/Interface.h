@@ -12,9 +12,9 @@ inline Sheet mainSheet() {
 inline Sheet closeUpSheet() {
     return Sheet("UI2", 3);
 }
-/// For frames whose texture the game may switch to nearest-neighbour filtering, so that no others suffer it.
+/// Finer still; also for frames that the game shows unfiltered, since that holds for their whole texture.
 inline Sheet crispSheet() {
-    return Sheet("UI3", 3);
+    return Sheet("UI3", 4);
 }
 
 // Grounds from the panel's own down to its deepest hollow; each carries white text.
