@@ -1,7 +1,6 @@
-// The offer of the next line.
+// The offer of the restaurant's next line: its price, and the button that starts the build.
 #pragma once
 
-#include "core/events/Payloads.h"
 #include "ui/UIPanelBase.h"
 
 struct BVDetailedLineVO;
@@ -9,5 +8,11 @@ struct BVDetailedLineVO;
 class UILineNewPanel : public UIPanelBase {
 public:
     bool init();
-    void setLineVO(const BVDetailedLineVO* line);
+    // Without a place there is nothing to build.
+    void setLineVO(const BVDetailedLineVO* place);
+
+private:
+    void onSetupClick();
+
+    BVButton* buildButton_ = nullptr;
 };

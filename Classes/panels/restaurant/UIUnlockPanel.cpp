@@ -26,3 +26,19 @@ void UIUnlockPanel::setDescriptionPicScale(float) {
 void UIUnlockPanel::setUnlockCallback(std::function<void()>) {
     NOT_YET("UIUnlockPanel::setUnlockCallback");
 }
+
+void UIUnlockPanel::setDescriptionPos(stage::Vec2, stage::Size) {
+    NOT_YET("UIUnlockPanel::setDescriptionPos");
+}
+
+void UIUnlockPanel::setStringPositionY(float) {
+    NOT_YET("UIUnlockPanel::setStringPositionY");
+}
+
+void UIUnlockPanel::setUnlockButtonPositionY(float) {
+    NOT_YET("UIUnlockPanel::setUnlockButtonPositionY");
+}
+
+void UIUnlockPanel::setFrameHeight(float) {
+    NOT_YET("UIUnlockPanel::setFrameHeight");
+}

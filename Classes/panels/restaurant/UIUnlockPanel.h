@@ -11,4 +11,8 @@ public:
     void setDescriptionPic(const std::string& frameName);
     void setDescriptionPicScale(float scale);
     void setUnlockCallback(std::function<void()> callback);
+    void setDescriptionPos(stage::Vec2, stage::Size);
+    void setStringPositionY(float);
+    void setUnlockButtonPositionY(float);
+    void setFrameHeight(float);
 };

@@ -10,3 +10,11 @@ bool UIWareHousePanel::init() {
 void UIWareHousePanel::setVO(BVWareHouseVO*) {
     NOT_YET("UIWareHousePanel::setVO");
 }
+
+void UIWareHousePanel::setDisableList(std::vector<int>) {
+    NOT_YET("UIWareHousePanel::setDisableList");
+}
+
+void UIWareHousePanel::enableClickEvent(std::function<void(int)>) {
+    NOT_YET("UIWareHousePanel::enableClickEvent");
+}

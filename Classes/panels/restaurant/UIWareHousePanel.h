@@ -10,4 +10,6 @@ class UIWareHousePanel : public UIPanelBase {
 public:
     bool init();
     void setVO(BVWareHouseVO* wareHouse);
+    void setDisableList(std::vector<int>);
+    void enableClickEvent(std::function<void(int)>);
 };

@@ -1,0 +1,27 @@
+// A line's menu: its machines with their foods and, for the selected one, its upgrade and the customers that the
+// upgrade would bring.
+#pragma once
+
+#include <vector>
+
+#include "ui/UISplitPanel.h"
+
+struct BVFoodMachineVO;
+
+class UILineFoodInfoPanel : public UISplitPanel {
+public:
+    bool init(int lineX);
+
+private:
+    int getTotalSummaryCount() override { return static_cast<int>(machines_.size()); }
+    float getSummaryContentHeight() override { return 100; }
+    stage::Node* getSummaryContentByIndex(int index) override { return makeEntry(index, false); }
+    stage::Node* getSelectedSummaryContentByIndex(int index) override { return makeEntry(index, true); }
+    stage::Node* getDetailContentByIndex(int index) override;
+
+    stage::Node* makeEntry(int index, bool selected) const;
+    void onUpgradeClick(BVFoodMachineVO* machine);
+
+    // In the order of their slots.
+    std::vector<BVFoodMachineVO*> machines_;
+};
