@@ -45,18 +45,18 @@ private:
 
     void initDropRenqi();
     void onAutoPickupAll() { pickupAll(); }
-    DropVO recordOf(const UIDrop& drop) const;
-    void send(const UIDrop& drop);
+    // Starts its flight and removes it. Crediting a ticket is left to the caller.
+    void collect(UIDrop& drop, bool chargesTurbo);
 
     void initHeadChat();
     UIHeadChat* addChat(VWObject* object);
+    // Null for the first bubble of a sauce machine, which waits for its clock.
     UIHeadChat* foodChatFor(VWObject* object);
     void onShowHeadChat(HeadChatVO* chat);
     void onShowHeadFood(HeadFoodVO* food);
     void onCustomerShowHeadFood(CustomerHeadFoodVO* order);
     void onHideHeadChat(VWObject* object);
     void onUpdateHeadTime(BubbleTimeVO* time);
-    void forget(const UIHeadChat* chat);
     UIGuideSquare* guideSquare();
 
     stage::Node* dropContainer_ = nullptr;

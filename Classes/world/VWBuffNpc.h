@@ -13,7 +13,6 @@ public:
     void setEnable(bool on);
     bool isEnabled() const { return enabled_; }
     // A generous square, whatever the picture's size.
-    bool hitTest(const stage::Vec2& point) override;
     stage::Rect getHitArea() override;
 
     std::string npcName;

@@ -89,21 +89,25 @@ protected:
 private:
     enum ChildTag { kTrayTag = 2, kMealTag = 3, kFliesTag = 4, kSickBubbleTag = 5 };
 
-    // Every change of state goes through here, and ends the timers of the state before.
-    void enterState(eCustomerState state);
-    bool isLeaving() const { return state_ == CUSTOMER_LEAVING; }
+    static constexpr float kFadeSeconds = 0.8f;
+
+    // Every change of state goes through here, and ends the timers of the state before. One who is leaving or
+    // exploding refuses.
+    bool enterState(eCustomerState state);
     bool isPatient() const { return state_ >= CUSTOMER_TO_HOSPITAL; }
     void finishSpawnFromTele();
-    void walkToQueuePlace();
+    void walkToQueuePlace(int index);
     void arriveInQueue();
     void startOrdering();
-    bool takeSeat();
+    void lookForSeat();
     void sitDown();
     void freeSeat();
+    void endMeal();
     void endShopping();
     void sittingStep();
     const BVStayPosVO* pickSight();
     bool walkToSomeSight();
+    void faceSight();
     void stay4AWhile();
     void startLeave();
 
@@ -113,7 +117,6 @@ private:
     void sendHeadFood(bool persistent, int seconds, const std::vector<int>& preparing);
 
     VWMedicalCart* findCart() const;
-    void askForCart();
     void arriveAtHospitalGate();
     void arriveInCartLine();
 

@@ -20,6 +20,10 @@ eDirection turned(eDirection from, int quarters) {
 
 }  // namespace
 
+VWObject::~VWObject() {
+    hideChat();
+}
+
 bool VWObject::initFromTilePos(Vec2 tile, int width, int height) {
     footprintW = width;
     footprintH = height;

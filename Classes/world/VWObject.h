@@ -19,6 +19,9 @@ public:
     // The places of the current map; set whenever a level has been built.
     static inline BVMapMetaVO* mapMetaVO = nullptr;
 
+    // Takes its bubble with it.
+    ~VWObject() override;
+
     // Every subclass's `init` starts with this.
     bool initFromTilePos(stage::Vec2 tile, int width, int height);
     virtual void setPos(stage::Vec2 tile);

@@ -25,10 +25,6 @@ int wholeDistance(float from, float to) {
 
 }  // namespace
 
-VWPeople::~VWPeople() {
-    hideChat();
-}
-
 bool VWPeople::init(const std::string& bodyName, eDirection facing, Vec2 tile) {
     zOrderExtra = 1;
     initFromTilePos(tile, 1, 1);

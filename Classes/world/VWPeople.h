@@ -10,8 +10,6 @@ class BVTrackFinder;
 
 class VWPeople : public VWObject {
 public:
-    ~VWPeople() override;
-
     bool init(const std::string& bodyName, eDirection facing, stage::Vec2 tile);
 
     virtual std::string getPeopleName();

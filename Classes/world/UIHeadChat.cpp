@@ -1,0 +1,203 @@
+#include "world/UIHeadChat.h"
+
+#include <algorithm>
+
+#include "BVResUtil.h"
+#include "core/events/SceneEvents.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/ClipNode.h"
+#include "engine/render/NineSlice.h"
+#include "ui/BVLabel.h"
+#include "world/VWObject.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float kFontSize = 20;
+constexpr float kWidestText = 400;
+constexpr Size kTextMargin{20, 8};
+constexpr Size kFoodCell{45, 42};
+constexpr float kFoodMargin = 16;
+constexpr Color kGreyed{98, 98, 98, 255};
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kFadeOutSeconds = 0.2f;
+constexpr float kHiddenUpToZoom = 1.55f;
+constexpr float kOpaqueFromZoom = 1.6f;
+
+bool contains(const UIHeadChat::Names& names, const std::string& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+Sprite* addBackground(Node* parent, const std::string& frame) {
+    Sprite* background = BVResUtil::getS9Sprite(frame);
+    background->setAnchor(anchor::kBottom);
+    background->setY(-3);
+    parent->addChild(background);
+    return background;
+}
+
+// A mask, seen only inside the food's own shape, slides up and away.
+void uncover(Sprite* food, float delay, float seconds) {
+    food->setOpacity(100);
+    food->run(act::fadeIn(seconds));
+
+    Sprite* mask = NineSlice::fromFrame("foodMask");
+    mask->setSize(food->size());
+    mask->setAnchor(anchor::kBottomLeft);
+    mask->run(act::sequence({act::delay(delay + 0.01f), act::moveBy(seconds, {0, food->size().height})}));
+
+    Sprite* shape = Sprite::fromFrame(food->frame());
+    shape->setAnchor(anchor::kBottomLeft);
+    auto* clip = make<ClipNode>(shape, 0.0f);
+    clip->addChild(mask);
+    food->addChild(clip);
+}
+
+}  // namespace
+
+bool UIHeadChat::init() {
+    balloon_ = make<Node>();
+    addChild(balloon_);
+    foodRow_ = make<Node>();
+    foodRow_->setY(5);
+    addChild(foodRow_, 1);
+    return true;
+}
+
+void UIHeadChat::useLabel(Label* label) {
+    balloon_->removeChild(std::exchange(label_, label));
+    label->setZOrder(1);
+    label->setY(2);
+    label->setAnchor(anchor::kBottom);
+}
+
+void UIHeadChat::changeToClockText() {
+    if (std::exchange(isClock_, true)) return;
+    useLabel(BVLabel::create(BVLabel::CLOCK_FONT, HAlign::centre, kFontSize, 0, 0, 100, 20, balloon_, ""));
+}
+
+void UIHeadChat::setText(const std::string& text, float seconds, bool alwaysVisible) {
+    textMode_ = true;
+    foodRow_->removeAllChildren();
+    if (foodBackground_) {
+        foodBackground_->setVisible(false);
+        pointer_->setVisible(false);
+    }
+
+    if (!label_) useLabel(BVLabel::create(kFontSize, 0, 0, balloon_, ""));
+    label_->setText(text);
+    label_->setDimensions({});
+    if (label_->size().width > kWidestText) label_->setDimensions({kWidestText, 0});
+    label_->setOpacity(255);
+
+    if (!textBackground_) textBackground_ = addBackground(balloon_, "mainframe_1_transparent");
+    textBackground_->setSize({label_->size().width + kTextMargin.width, label_->size().height + kTextMargin.height});
+    textBackground_->setVisible(true);
+    textBackground_->setOpacity(0);
+
+    if (seconds > 0) {
+        label_->setOpacity(0);
+        label_->run(act::fadeIn(kFadeInSeconds));
+        textBackground_->run(act::fadeIn(kFadeInSeconds));
+    }
+    expireAfter(seconds);
+    setAlwaysVisible(alwaysVisible);
+}
+
+void UIHeadChat::setFoodList(const Names& foods, const Names& greyed, float seconds) {
+    setFoodList(foods, greyed, {}, seconds, 0);
+}
+
+void UIHeadChat::setFoodList(const Names& foods, const Names& greyed, const Names& preparing, float seconds,
+                             int total) {
+    textMode_ = false;
+    if (label_) label_->setText("");
+    foodRow_->removeAllChildren();
+
+    float width = 0;
+    float preparationStart = 0;
+    for (const std::string& name : foods) {
+        Sprite* food = Sprite::fromFrame(BVResUtil::getFoodInitFrame(name));
+        food->setPosition({width, kFoodCell.height / 2});
+        foodRow_->addChild(food);
+        width += kFoodCell.width;
+        if (!contains(greyed, name)) continue;
+        if (contains(preparing, name)) {
+            const float each = static_cast<float>(total) / static_cast<float>(preparing.size());
+            uncover(food, preparationStart, each);
+            preparationStart += each;
+        } else {
+            food->setColor(kGreyed);
+        }
+    }
+    foodRow_->setX((kFoodCell.width - width) / 2);
+    updateChrome({width, kFoodCell.height}, seconds);
+    adaptToZoom();
+}
+
+void UIHeadChat::updateChrome(Size content, float seconds) {
+    if (textBackground_) textBackground_->setVisible(false);
+    if (!foodBackground_) {
+        foodBackground_ = addBackground(balloon_, "dialogue");
+        pointer_ = Sprite::fromFrame("dialogue_triangle");
+        pointer_->setAnchor(anchor::kTop);
+        pointer_->setX(7);
+        addChild(pointer_);
+    }
+    foodBackground_->setSize({content.width + kFoodMargin, content.height + kFoodMargin});
+    foodBackground_->setVisible(true);
+    pointer_->setVisible(true);
+    expireAfter(seconds);
+}
+
+void UIHeadChat::setAlwaysVisible(bool alwaysVisible) {
+    alwaysVisible_ = alwaysVisible;
+    adaptToZoom();
+}
+
+void UIHeadChat::makeHigherTfPosition() {
+    balloon_->setPosition({0, 30});
+}
+
+void UIHeadChat::makeMedicalCartPosition() {
+    balloon_->setPosition({150, 150});
+}
+
+void UIHeadChat::expireAfter(float seconds) {
+    if (seconds > 0) run(act::sequence({act::delay(seconds), act::call([this] { removeAndNotifyParent(); })}));
+}
+
+void UIHeadChat::removeAndNotifyParent() {
+    emit(N_PEOPLE_HEADCHAT_HIDE, followed_.get());
+}
+
+void UIHeadChat::hideAndRemoveSelf() {
+    if (!textMode_ || isClock_) return removeFromParent();
+    setUpdating(false);
+    // An expiry that is still to come would hide the object's next bubble.
+    stopAllActions();
+    label_->run(act::fadeOut(kFadeOutSeconds));
+    textBackground_->run(act::fadeIn(kFadeOutSeconds));
+    run(act::sequence({act::delay(kFadeOutSeconds), act::removeSelf()}));
+}
+
+void UIHeadChat::update(float seconds) {
+    UIOnSyncSceneBase::update(seconds);
+    adaptToZoom();
+}
+
+void UIHeadChat::adaptToZoom() {
+    const Node* map = parent() ? parent()->parent() : nullptr;
+    const float zoom = map ? map->scale() : 1;
+    setScale(1 / zoom);
+    setVisible(alwaysVisible_ || zoom > kHiddenUpToZoom);
+
+    const float faded = (zoom - kHiddenUpToZoom) * 255 / (kOpaqueFromZoom - kHiddenUpToZoom);
+    const int opacity = alwaysVisible_ || zoom >= kOpaqueFromZoom ? 255 : static_cast<int>(faded);
+    if (label_ && !alwaysVisible_) label_->setOpacity(opacity);
+    if (foodBackground_) {
+        foodBackground_->setOpacity(opacity);
+        pointer_->setOpacity(opacity);
+    }
+}
