@@ -1,7 +1,6 @@
 // The drops on the overlay, and their collection by touch and by the regular sweep.
 #include "core/BVTimer.h"
 #include "core/Lifetime.h"
-#include "core/events/FeatureEvents.h"
 #include "core/events/HudEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "engine/base/Log.h"
@@ -64,7 +63,7 @@ void UISyncScene::collect(UIDrop& drop, bool chargesTurbo) {
     switch (drop.kind) {
         case DROP_COIN:
             if (drop.accountantTip) {
-                UIMain::getInstance()->getTop()->addCashToAccountant(drop.amount);
+                UIMain::getInstance()->topBar()->addCashToAccountant(drop.amount);
             } else {
                 emit(N_UI_COIN_FLY, &record);
                 emit(N_UI_COIN_FLY_COMPLETE, &record);
