@@ -60,7 +60,7 @@ void UILayerMediator::listenToDrops() {
     const auto flyToTopBar = [this](eDropType type) {
         return [this, type](DropVO* drop) { hud_->topBar()->flyDrop(type, drop, false, false); };
     };
-    listeners_.on(N_UI_COIN_FLY, flyToTopBar(DROP_CASH));
+    listeners_.on(N_UI_COIN_FLY, flyToTopBar(DROP_COIN));
     listeners_.on(N_UI_RENQI_FLY, flyToTopBar(DROP_RENQI));
     listeners_.on(N_UI_MPG_TICKET_FLY, flyToTopBar(DROP_TICKET));
     listeners_.on(N_UI_CAPACITY_FLY, hud_->bottomMenu(), &UIBottomMenu::flyDropCapacity);

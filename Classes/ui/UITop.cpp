@@ -176,7 +176,7 @@ void UITop::addCashToAccountant(std::int64_t amount) {
 
 void UITop::flyDrop(eDropType type, const DropVO* drop, bool shortFlight, bool raise) {
     if (raise && raisedFlights_++ == 0) setZOrder(zOrder() + kRaisedBy);
-    const Sprite* icon = type == DROP_CASH ? cashIcon_ : type == DROP_RENQI ? renqiIcon_ : ticketIcon_;
+    const Sprite* icon = type == DROP_COIN ? cashIcon_ : type == DROP_RENQI ? renqiIcon_ : ticketIcon_;
     const Vec2 start = Vec2{drop->x, drop->y} - position();
     Sprite* flyer =
         ui::addSprite(this, {.frame = icon->frameName(), .at = start, .scale = shortFlight ? kFlyingScale : 2});

@@ -8,6 +8,7 @@
 #include "core/events/Payloads.h"
 #include "engine/scene/Node.h"
 #include "ui/UTRollLabel.h"
+#include "world/DropType.h"
 
 namespace stage {
 class Button;
@@ -16,8 +17,6 @@ class Sprite;
 
 class UIAccountentBar;
 class UIOnLineStatusIcon;
-
-enum eDropType : int { DROP_CASH = 1, DROP_RENQI = 2, DROP_TICKET = 3 };
 
 class UITop : public stage::Node {
 public:
