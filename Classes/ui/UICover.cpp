@@ -132,31 +132,18 @@ void UICover::addPanelStack() {
     addChild(indicator_);
 
     panelStack_ = make_auto<UIPanelStack>();
-    panelStack_->onRemoveCallback = [this](IStackablePanel*) { placeMask(); };
     addChild(panelStack_, kPanelStackZOrder);
 
-    mask_ = Button::fromFile("indicatorBG.png");
-    mask_->setSize(size());
-    mask_->setPosition(size().centre());
-    mask_->setOpacity(kMaskOpacity);
-    mask_->setOnClick([this] {
+    panelStack_->addMask(kMaskOpacity, [this] {
         IStackablePanel* top = panelStack_->top();
         if (top && top->tag() != kSurvivesMaskTag) panelStack_->remove(top);
     });
-    panelStack_->addChild(mask_);
-    placeMask();
-}
-
-void UICover::placeMask() {
-    mask_->setVisible(panelStack_->top() != nullptr);
-    mask_->setZOrder(panelStack_->topZOrder() - 1);
 }
 
 void UICover::showPanelOnStack(IStackablePanel* panel, bool closeOnMask) {
     if (!panel) return;
     if (!closeOnMask) panel->setTag(kSurvivesMaskTag);
     panelStack_->push(panel);
-    placeMask();
 }
 
 void UICover::showAlertBox(const std::string& text) {

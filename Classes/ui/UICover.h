@@ -36,7 +36,6 @@ private:
     void addContinueLabel();
     stage::Label* addCornerText(const std::string& text, float drop);
     void addPanelStack();
-    void placeMask();
     void lockUI();
     void unlockUI();
     void handleKeyPress(int key);
@@ -79,7 +78,6 @@ private:
     bool menuOpen_ = false;
 
     UIPanelStack* panelStack_ = nullptr;
-    stage::Button* mask_ = nullptr;
     UIIndicator* indicator_ = nullptr;
     // Null while the screen is unlocked.
     stage::Node* lockLayer_ = nullptr;

@@ -95,13 +95,11 @@ private:
     static constexpr int kDialogTag = kDialogZ;
 
     void addPanelStack();
-    void placeMask();
     void onPopPanelPressed();
     void onKeyPressed(int key);
     void onShowDailyClaimStatusPenel(BVDailyRewardVO* reward);
 
     UIPanelStack* panelStack_ = nullptr;
-    stage::Button* mask_ = nullptr;
     UIIndicator* indicator_ = nullptr;
 
     // ---- Messages and shakes (UIMainMessages.cpp) ----

@@ -5,7 +5,6 @@
 #include "core/events/AccountEvents.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
-#include "engine/widgets/Button.h"
 #include "features/BVNewbeGuide.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/UIIncomeStatisticPanel.h"
@@ -25,8 +24,6 @@ using namespace stage;
 namespace {
 
 constexpr int kMaskOpacity = 50;
-// In screens: the mask shrinks and shakes with the stack, and still has to cover everything.
-constexpr float kMaskExtent = 5;
 
 float panelScale(Size screen) {
     const float aspect = screen.width / screen.height;
@@ -55,21 +52,8 @@ void UIMain::addPanelStack() {
     panelStack_->setAnchor(anchor::kCentre);
     panelStack_->setPosition(screen.centre());
     panelStack_->setScale(panelScale(screen));
-    panelStack_->onPushCallback = panelStack_->onRemoveCallback = [this](IStackablePanel*) { placeMask(); };
+    panelStack_->addMask(kMaskOpacity, [this] { onPopPanelPressed(); });
     addChild(panelStack_, kPanelsZ);
-
-    mask_ = Button::fromFile("indicatorBG.png");
-    mask_->setSize(screen * kMaskExtent);
-    mask_->setPosition(screen.centre());
-    mask_->setOpacity(kMaskOpacity);
-    mask_->setOnClick([this] { onPopPanelPressed(); });
-    panelStack_->addChild(mask_);
-    placeMask();
-}
-
-void UIMain::placeMask() {
-    mask_->setVisible(hasPanelInStack());
-    mask_->setZOrder(panelStack_->topZOrder() - 1);
 }
 
 void UIMain::showPanelOnStack(IStackablePanel* panel) {

@@ -1,4 +1,4 @@
-// The open panels, bottom first. Its owner keeps the dim mask and decides what the back key closes.
+// The open panels, bottom first. Its owner decides what the dim mask and the back key close.
 #pragma once
 
 #include <functional>
@@ -9,6 +9,9 @@
 class UIPanelStack : public stage::Node {
 public:
     ~UIPanelStack() override;
+
+    // Dims whatever lies under the top panel, and takes the taps there.
+    void addMask(int opacity, std::function<void()> onClick);
 
     void push(IStackablePanel* panel);
     // The panel leaves the stack and stops hearing touches at once, and stays on screen while it animates out.
@@ -25,5 +28,8 @@ public:
     std::function<void(IStackablePanel*)> onRemoveCallback;
 
 private:
+    void placeMask();
+
+    stage::Node* mask_ = nullptr;
     std::vector<stage::Ref<IStackablePanel>> panels_;
 };
