@@ -1,6 +1,8 @@
-// Weak stand-ins for what the line panels call; each gives way to its real body as soon as that exists.
+// Weak stand-ins for bodies that others call; each gives way to its real body as soon as that exists.
 #include "core/NotYet.h"
 #include "features/BVNewbeGuide.h"
+#include "features/BVTurboMode.h"
+#include "world/BVScene.h"
 #include "world/UISyncScene.h"
 
 [[gnu::weak]] void UISyncScene::hideGuideSquare() {
@@ -9,4 +11,13 @@
 
 [[gnu::weak]] void BVNewbeGuide::onTheSecondLineFinished() {
     NOT_YET("BVNewbeGuide::onTheSecondLineFinished");
+}
+
+[[gnu::weak]] void BVTurboMode::pickSome(int) {
+    NOT_YET("BVTurboMode::pickSome");
+}
+
+[[gnu::weak]] VWMedicalCart* BVScene::getMedicalCartByKind(int) const {
+    NOT_YET("BVScene::getMedicalCartByKind");
+    return nullptr;
 }
