@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "BVResUtil.h"
-#include "core/NotYet.h"
+#include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
 #include "engine/base/Format.h"
@@ -12,6 +11,10 @@
 #include "engine/render/Sprite.h"
 #include "features/BVTimeModel.h"
 #include "model/BVGameModel.h"
+#include "panels/restaurant/UIMedicalCartBuildPanel.h"
+#include "panels/restaurant/UIMedicalCartInfoPanel.h"
+#include "panels/restaurant/UIMedicalCartProgressPanel.h"
+#include "ui/UIMain.h"
 #include "world/BVScene.h"
 #include "world/BVSceneMediator.h"
 #include "world/UISyncScene.h"
@@ -32,6 +35,12 @@ int now() {
 
 bool isOnReturningRow(int place) {
     return place / kQueueRowWidth % 2 == 1;
+}
+
+UIPanelBase* panelFor(BVMedicalCartVO* cart) {
+    if (cart->buildState == CartState::NotBuilt) return make_auto<UIMedicalCartBuildPanel>(cart);
+    if (cart->buildState == CartState::Building) return make_auto<UIMedicalCartProgressPanel>(cart);
+    return make_auto<UIMedicalCartInfoPanel>(cart);
 }
 
 }  // namespace
@@ -62,7 +71,8 @@ Rect VWMedicalCart::getHitArea() {
 }
 
 void VWMedicalCart::handleClick() {
-    NOT_YET("VWMedicalCart::handleClick");
+    UIMain::getInstance()->showPanelOnStack(panelFor(cartVO));
+    if (patient_) announcePatient(receivedTime_);
 }
 
 // ---- The queue ----
