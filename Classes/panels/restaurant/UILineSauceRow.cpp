@@ -88,18 +88,12 @@ void UILineSauceRow::addSauce(const SauceStackVO& stack, const Rect& place) {
 }
 
 void UILineSauceRow::onLockClick() {
-    auto* dialog = make_auto<UIUnlockPanel>(false, 600, 300);
-    dialog->setAmount(BVGameModel::getInstance()->getUnlockStackCost(line_->lineX));
-    dialog->setDescriptionPos({-270, -85}, {560, 200});
-    dialog->setDesctiptionString(tr("产线槽位解锁描述"));
-    dialog->setStringPositionY(-90);
-    dialog->setUnlockButtonPositionY(-230);
-    dialog->setFrameHeight(200);
-    dialog->setUnlockCallback(whileAlive(this, [this, dialog] {
+    const int price = BVGameModel::getInstance()->getUnlockStackCost(line_->lineX);
+    const auto unlock = whileAlive(this, [this] {
         BVGameModel::getInstance()->unlockOneMoreStackByLineX(line_->lineX);
         setUpSauceUsage();
-        dialog->closeMe();
-    }));
+    });
+    auto* dialog = UIUnlockPanel::forOneMorePlace(price, tr("产线槽位解锁描述"), unlock);
     UIMain::getInstance()->showPanelOnStack(dialog);
 }
 
