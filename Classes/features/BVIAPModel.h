@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ public:
 private:
     BVIAPModel();
 
-    void appendDescribed(Products& list, std::string_view productId) const;
+    void appendDescribed(Products& list, std::span<const std::string_view> productIds) const;
 
     std::map<std::string, std::string, std::less<>> productInfo_;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -53,20 +52,21 @@ private:
 
     BVNewbeGuide() = default;
 
-    void init();
     void validateEventListeners();
     void listenToSteps();
-    // Marks the step done, and answers whether it was still open.
-    bool takeStep(const std::string& step);
     void finishStep(const std::string& step);
     void skipHospitalChapter();
+    // Marks the step done, and answers whether it was still open.
+    bool takeStep(const std::string& step);
+    // The same for a step that comes with a reward.
+    bool payOnce(const std::string& step, int amount);
     void sendRewardCash(int amount);
     static void showPages(const std::vector<std::string>& texts, Completion completion = nullptr);
 
     void onTimerTrigger();
     void startNextStep();
-    void recruitFirstCustomer();
-    void recruitTwoMore();
+    void welcome();
+    void recruitForFree(const std::string& step, int customers, bool headStart);
     void onCbOpen();
     void onCbReqNotify();
     void onCbTurbo() { validateEventListeners(); }

@@ -23,6 +23,8 @@ public:
         kAnswerDelayed = 146,
     };
 
+    static constexpr const char* kNoConnectionNotice = "实名认证信息查询失败, 请检查网络状况";
+
     BVRealNameHelper() = delete;
 
     // A query that the SDK cannot be asked, or answers unreadably, gets no result; a verification gets a failure.

@@ -33,7 +33,6 @@ public:
 private:
     BVTaskModel() = default;
 
-    void load();
     void loadTable();
     void refreshTasks();
     void loadRunningMiniTasks();

@@ -12,6 +12,7 @@
 struct BVCustomerVO;
 struct BVFoodMachineVO;
 struct BVLineVO;
+struct MetaResponse;
 struct SlotPlace;
 class BVGameModel;
 class BVScene;
@@ -150,4 +151,17 @@ public:
     void checkRealName();
     void showRealNameVerifyPanel();
     void stopPlayTimeLimitChecker();
+
+private:
+    void startPlayTimeLimitChecker();
+    void onBirthdayQueried(const MetaResponse& result, int birthday);
+    void retryBirthdayQuery();
+    void markNotRealName();
+    void idInputCallback(const std::string& name, const std::string& idNumber);
+    void onRealNameVerified(const MetaResponse& result, int birthday);
+    void storeBirthday(int birthday);
+    // Once for each save.
+    void releaseRealNameIdentifyGift();
+
+    int realNameQueryRetries_ = 0;
 };

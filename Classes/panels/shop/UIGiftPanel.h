@@ -8,4 +8,6 @@ public:
     enum class GiftType { Cash, Renqi, Tickets };
 
     bool init(GiftType kind, int amount, int rewardId);
+    void setRealRelease(bool realRelease, bool autoClose);
+    void resetString(const std::string& text);
 };

@@ -5,5 +5,5 @@
 
 class UIIdVerifyPanel : public UIPanelBase {
 public:
-    bool init();
+    bool init(std::function<void(const std::string& name, const std::string& idNumber)> onSubmit, bool hideScene);
 };

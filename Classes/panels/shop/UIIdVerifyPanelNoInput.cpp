@@ -2,7 +2,7 @@
 
 #include "core/NotYet.h"
 
-bool UIIdVerifyPanelNoInput::init() {
+bool UIIdVerifyPanelNoInput::init(std::function<void()>, bool) {
     NOT_YET("UIIdVerifyPanelNoInput::init");
     return UIPanelBase::init(600, 400);
 }

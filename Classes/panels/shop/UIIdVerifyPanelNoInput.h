@@ -5,5 +5,5 @@
 
 class UIIdVerifyPanelNoInput : public UIPanelBase {
 public:
-    bool init();
+    bool init(std::function<void()> onConfirm, bool hideScene);
 };

@@ -1,0 +1,34 @@
+#include "features/FeatureSupport.h"
+
+#include <limits>
+
+#include "core/Lifetime.h"
+#include "model/BVGameModel.h"
+#include "model/ModelSupport.h"
+#include "ui/UIMain.h"
+
+bool isNewDay(std::time_t then, std::time_t now) {
+    const std::tm earlier = localCalendar(then);
+    const std::tm today = localCalendar(now);
+    return earlier.tm_year < today.tm_year || earlier.tm_yday < today.tm_yday;
+}
+
+UIGiftPanel* showLocalGift(UIGiftPanel::GiftType type, int amount, bool autoClose) {
+    constexpr int kLocalRewardId = -456545;
+    auto* panel = make_auto<UIGiftPanel>(type, amount, kLocalRewardId);
+    panel->setRealRelease(false, autoClose);
+    UIMain::getInstance()->addChild(panel, std::numeric_limits<int>::max());
+    return panel;
+}
+
+void giveCash(int amount) {
+    showLocalGift(UIGiftPanel::GiftType::Cash, amount);
+    BVGameModel* model = BVGameModel::getInstance();
+    model->setCash(model->cash + amount, false);
+}
+
+void giveRenqi(int amount) {
+    showLocalGift(UIGiftPanel::GiftType::Renqi, amount);
+    BVGameModel* model = BVGameModel::getInstance();
+    model->setRenqi(model->renqi + amount);
+}
