@@ -44,3 +44,16 @@ void BVScene::exitEditMode() {
 void BVScene::confirmEditMode() {
     NOT_YET("BVScene::confirmEditMode");
 }
+
+void BVScene::guideMpgGameGate() {
+    NOT_YET("BVScene::guideMpgGameGate");
+}
+
+bool BVScene::focusAtFirstCustomer() {
+    NOT_YET("BVScene::focusAtFirstCustomer");
+    return false;
+}
+
+void BVScene::focusAtTelephone() {
+    NOT_YET("BVScene::focusAtTelephone");
+}

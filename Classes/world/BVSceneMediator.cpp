@@ -24,3 +24,27 @@ void BVSceneMediator::onForeground() {
 }
 
 BVSceneMediator::BVSceneMediator(BVScene* scene) : scene_(scene), model_(nullptr) {}
+
+void BVSceneMediator::guideUpgrade() {
+    NOT_YET("BVSceneMediator::guideUpgrade");
+}
+
+void BVSceneMediator::guideCastSauces() {
+    NOT_YET("BVSceneMediator::guideCastSauces");
+}
+
+void BVSceneMediator::guideSendCustomerToHospital() {
+    NOT_YET("BVSceneMediator::guideSendCustomerToHospital");
+}
+
+void BVSceneMediator::raiseRestaurant() {
+    NOT_YET("BVSceneMediator::raiseRestaurant");
+}
+
+void BVSceneMediator::guideSellCustomer(const BVCustomerVO*) {
+    NOT_YET("BVSceneMediator::guideSellCustomer");
+}
+
+void BVSceneMediator::guideMachineUpgrade(const BVFoodMachineVO*) {
+    NOT_YET("BVSceneMediator::guideMachineUpgrade");
+}
