@@ -15,7 +15,6 @@ using namespace stage;
 namespace {
 
 constexpr Color kSelectedTint{150, 150, 150};
-constexpr int kFirstLowMachineKind = 7;
 constexpr float kKindRowPitch = 110;
 
 // Marks what is still to come.
@@ -37,10 +36,9 @@ const BVDetailedFoodMachineVO* comingLevel(const BVFoodMachineVO& machine) {
 
 Sprite* addLevel(Node* detail, const BVDetailedFoodMachineVO& level, float x) {
     Sprite* picture = ui::addMachine(detail, level, {.at = {x, -80}});
-    ui::addLabel(detail, {.text = stage::format("Lv%d", level.level),
-                          .size = 24,
-                          .box = {x, -140, 50, 30},
-                          .anchor = anchor::kTop});
+    ui::addLabel(
+        detail,
+        {.text = stage::format("Lv%d", level.level), .size = 24, .box = {x, -140, 50, 30}, .anchor = anchor::kTop});
     return picture;
 }
 
@@ -54,7 +52,8 @@ void addKindRow(Node* list, const BVFoodMachineVO& machine, int kind, float y) {
     ui::addFrame(list, {.frame = "mainframe_2", .box = {15, y, 330, 100}});
     for (int level = 1; level <= kTopLevel; ++level) {
         const BVDetailedCustomerVO* customer = model->tables.customerKind(kind, level);
-        if (!customer || !model->canAttractDCustomerWithMachineUpgrade(customer, machine.lineX, machine.slotY)) continue;
+        if (!customer || !model->canAttractDCustomerWithMachineUpgrade(customer, machine.lineX, machine.slotY))
+            continue;
         Sprite* body = ui::addSprite(list, {.frame = BVResUtil::getBodyInitFrameName(customer->resId),
                                             .at = {60 * level, y - 90},
                                             .anchor = anchor::kBottom});
@@ -102,9 +101,7 @@ Node* UILineFoodInfoPanel::makeEntry(int index, bool selected) const {
     Node* entry = make<Node>();
     Node* frame = ui::addFrame(entry, {.box = {0, -50, 460, 90}, .anchor = anchor::kLeft});
     if (selected) frame->setColor(kSelectedTint);
-    Node* picture = shown.type < kFirstLowMachineKind
-                        ? ui::addMachine(entry, shown, {.at = {0, -5}, .anchor = anchor::kTopLeft, .scale = 0.7f})
-                        : ui::addMachine(entry, shown, {.at = {0, -40}, .anchor = anchor::kLeft, .scale = 0.7f});
+    Node* picture = ui::addMachine(entry, shown, {.at = {5, -43}, .anchor = anchor::kLeft, .scale = 0.7f});
     if (!working) blink(picture);
 
     for (int level = 1; level <= kTopLevel; ++level) {
@@ -136,9 +133,9 @@ Node* UILineFoodInfoPanel::getDetailContentByIndex(int index) {
     blink(addLevel(detail, *coming, 280));
     addNewCustomers(detail, *machine);
 
-    BVButton* upgrade =
-        ui::addButton(detail, {.type = BTN_YELLOW_CASH, .centre = {180, -447}, .size = {360, 100}, .caption = "升级按钮"},
-                      [this, machine] { onUpgradeClick(machine); });
+    BVButton* upgrade = ui::addButton(
+        detail, {.type = BTN_YELLOW_CASH, .centre = {180, -447}, .size = {360, 100}, .caption = "升级按钮"},
+        [this, machine] { onUpgradeClick(machine); });
     upgrade->setVal(BVGameModel::getInstance()->getMachineBuildPrice(coming));
     upgrade->setEnabled(!machine->isBuildPending());
     return detail;

@@ -6,6 +6,7 @@
 #include "core/events/CustomerEvents.h"
 #include "engine/actions/Actions.h"
 #include "model/BVGameModel.h"
+#include "panels/restaurant/MachineViews.h"
 #include "panels/restaurant/UIBuildCountdown.h"
 #include "ui/BVProgressBar.h"
 #include "ui/UICommonProgressBar.h"
@@ -68,7 +69,7 @@ void UIMedicalCartInfoPanel::addLevel(const BVMedicalCartDetail& detail, float c
               .box = {centre + 36, -377, 115, 26},
               .align = HAlign::left});
     const int seconds = detail.secureTime;
-    addLabel({.text = format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60),
+    addLabel({.text = ui::buildTimeText(seconds),
               .size = 26,
               .box = {centre - 6, -405, 130, 30},
               .align = HAlign::left,
