@@ -13,10 +13,7 @@ namespace server {
 namespace {
 
 constexpr char kFirstContent[] = R"({
-    "announcements": {
-        "En": "Welcome to Mossgate! The gift code WELCOME brings an opening present.",
-        "Zh": "欢迎来到 Mossgate！输入礼包码 WELCOME，领取开业礼物。"
-    },
+    "announcements": {},
     "giftCodes": {
         "WELCOME": [{"type": "coin", "count": 2000}, {"type": "oil", "count": 20}]
     },

@@ -1,6 +1,7 @@
 // The stretchable centre of each nine-slice frame, in the frame's own points from its top left.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/Geometry.h"
@@ -58,4 +59,8 @@ constexpr stage::Rect capInsetsOf(std::string_view frame) {
         if (entry.frame == frame) return entry.centre;
     }
     return {0, 0, 1, 1};
+}
+
+constexpr bool hasCapInsets(std::string_view frame) {
+    return std::ranges::count(S9_CAP_INSETS, frame, &CapInsets::frame) > 0;
 }

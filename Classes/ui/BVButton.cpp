@@ -217,7 +217,7 @@ void BVButton::setValWithFlag(int value) {
 
 void BVButton::showFlashing() {
     if (flashLight_) return;
-    NineSlice* stencil = BVResUtil::getS9Sprite("button_yellow_clipped");
+    NineSlice* stencil = NineSlice::fromFrame("button_yellow_clipped");
     stencil->setSize(preferredSize_);
     stencil->setAnchor(anchor::kBottomLeft);
     stencil->setY(-1);

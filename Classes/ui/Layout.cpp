@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "BVResUtil.h"
+#include "core/CapInsets.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "engine/widgets/Button.h"
@@ -38,6 +39,7 @@ Sprite* addSprite(Node* parent, const SpriteLayout& layout) {
 
 NineSlice* addFrame(Node* parent, const FrameLayout& layout) {
     NineSlice* frame = BVResUtil::getS9Sprite(std::string(layout.frame));
+    if (!hasCapInsets(layout.frame)) frame->setCapInsets({});
     frame->setSize(layout.box.size());
     return place(parent, frame, layout.box.origin(), layout.anchor, layout.z);
 }

@@ -57,7 +57,7 @@ struct ButtonLayout {
 
 stage::Label* addLabel(stage::Node* parent, const LabelLayout& layout);
 stage::Sprite* addSprite(stage::Node* parent, const SpriteLayout& layout);
-// A nine-slice.
+// A nine-slice; a frame without listed cap insets stretches its middle third.
 stage::NineSlice* addFrame(stage::Node* parent, const FrameLayout& layout);
 BVButton* addButton(stage::Node* parent, const ButtonLayout& layout, std::function<void()> onClick = {});
 // An invisible engine button that covers the box.

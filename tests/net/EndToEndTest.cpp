@@ -39,10 +39,11 @@ TEST_F(EndToEnd, AFirstStartAsksForTheTimeAndCreatesItsAccount) {
     signUpAndLogIn();
     EXPECT_TRUE(OUTCOME(checkCloudSaveAbility(done)).response.ok);
     EXPECT_EQ(OUTCOME(checkIfServerContainsRecord(done)).text, "none");
-    EXPECT_THAT(OUTCOME(checkAnnouncement("Zh", done)).text, testing::HasSubstr("礼包码"));
     EXPECT_EQ(OUTCOME(queryRealNameIdentification(done)).response.code, 146);
     EXPECT_THAT(OUTCOME(claimGiftCode("WELCOME", done)).text, testing::HasSubstr(R"("type":"coin")"));
     EXPECT_EQ(OUTCOME(claimGiftCode("WELCOME", done)).response.message, "You have already used this gift code.");
+    data.write("content.json", R"({"announcements": {"Zh": "你好"}, "giftCodes": {}, "rewards": []})");
+    EXPECT_EQ(OUTCOME(checkAnnouncement("Zh", done)).text, "你好");
 }
 
 TEST_F(EndToEnd, SavesOfAnySizeComeBackUnchangedAfterTheServerRestarts) {

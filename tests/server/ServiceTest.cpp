@@ -213,7 +213,7 @@ TEST_F(ServiceTest, RewardsAndGiftCodesAreGivenOncePerAccount) {
 }
 
 TEST_F(ServiceTest, AnnouncementsFollowTheOperatorsFile) {
-    EXPECT_THAT(ask(header(144) + texts("En", "web")), HasSubstr("WELCOME"));
+    EXPECT_EQ(ask(header(144) + texts("En", "web")), texts(""));
     offer(R"({"announcements": {"En": "Hello", "Zh": "你好"}, "giftCodes": {}, "rewards": []})");
     EXPECT_EQ(ask(header(144) + texts("Zh", "web")), texts("你好"));
     EXPECT_EQ(ask(header(144) + texts("Fr", "web")), texts("Hello"));

@@ -1,4 +1,7 @@
 // The way through the cover.
+#include <fstream>
+#include <iomanip>
+
 #include "engine/platform/SystemLanguage.h"
 #include "engine/scene/Director.h"
 #include "net/BVNetworkService.h"
@@ -25,7 +28,13 @@ void enter(Driver& driver, const Args&) {
     }
 }
 
+void announce(Driver& driver, const Args& args) {
+    std::ofstream(driver.options().profile / "server" / "content.json")
+        << R"({"giftCodes": {}, "rewards": [], "announcements": {"En": )" << std::quoted(args.text(0)) << "}}";
+}
+
 const Commands kCommands{
+    {"given announcement TEXT", announce},
     {"enter", enter},
     {"given system-language LOCALE", [](Driver&, const Args& args) { stage::overrideSystemLanguage(args.text(0)); }},
 };
