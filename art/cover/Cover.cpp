@@ -27,7 +27,10 @@ void tree(Canvas& c, double x, double foot, double scale, Color leaves) {
     c.shape("M-9 0Q-4-30-6-60H6Q4-30 9 0Z", kBrown);
     c.shape(cloud(0, -88, 44, 44, 9), leaves, {.shade = 2});
     c.fill(cloud(-12, -104, 20, 15, 6), leaves.light(0.3));
-    for (const Point p : {Point{-22, -74}, {16, -96}, {12, -66}}) c.ball(p.x, p.y, 4.5, kRed);
+    for (const Point p : {Point{-26, -78}, {14, -108}, {26, -84}, {-4, -88}, {8, -64}}) {
+        c.fill(star(p.x, p.y, 5.5, 3.5, 5, 1.6), kCream);
+        c.fill(circle(p.x, p.y, 1.8), kGold);
+    }
 }
 
 void puff(Canvas& c, double x, double y, double radius, double opacity) {

@@ -84,8 +84,9 @@ void pudding(Canvas& c) {
 
 ART(dishes) {
     static constexpr void (*kDishes[])(Canvas&) = {burger, noodles, cake, sundae, pizza, sushi, pudding};
-    Sheet("Cover").frames("cover/cuisine_%d", std::size(kDishes), {180, 170}, [](Canvas& c, int i, double) {
-        c.origin(90, 116, 0.86);
+    Sheet("Cover").frames("cover/cuisine_%d", std::size(kDishes), {340, 150}, [](Canvas& c, int i, double) {
+        // The cover drops dishes in tight groups; each one's own place in its picture spreads them out.
+        c.origin(80 + 30 * i, 104, 0.74);
         c.lineWidth = 2.2;
         puff(c, 0, 18, 92);
         c.shape(ellipse(0, 0, 56, 13), kWhite, {.shade = 0.6, .ink = kNavy});

@@ -113,7 +113,10 @@ ART(launchScreen) {
 }
 
 ART(boardLoadingScreen) {
-    picture("mpg_loading_l1.png", kBackdrop, [](Canvas& c) {
+    // Shown unfiltered, so it needs more pixels.
+    constexpr double kFiner = 1.5;
+    picture("mpg_loading_l1.png", {kBackdrop.w * kFiner, kBackdrop.h * kFiner}, [](Canvas& c) {
+        c.origin(0, 0, kFiner);
         drawCountryside(c, kSky.mix(kPink, 0.15), 204);
         drawBoardPath(c);
     });

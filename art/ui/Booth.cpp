@@ -44,7 +44,7 @@ void enterTubLayer(int layer, void (*draw)(Canvas&, double)) {
 void drawVipBadge(Canvas& c, bool pressed) {
     c.origin(28, 28, pressed ? 0.9 : 1);
     c.lineWidth = 2;
-    c.shape(polygon({{-22, -13}, {-11, -3}, {0, -20}, {11, -3}, {22, -13}, {19, 18}, {-19, 18}}, 2), kGold);
+    c.shape(crownShape(), kGold);
     for (const Point tip : {Point{-21, -14}, {0, -20}, {21, -14}}) c.flat(circle(tip.x, tip.y, 3), kRed, {.line = 1.4});
     c.text("VIP", 0, 8, 17, kWine);
 }

@@ -103,6 +103,7 @@ ART(fills) {
     constexpr Color kDusk{0x1c0d1c};
     enterFlat("indicatorBG", {12, 12}, kDusk);
     picture("indicatorBG.png", {12, 12}, [=](Canvas& c) { c.fill(inset(c, 0, 0), kDusk); });
+    enterFlat("whiteBG", {12, 12}, kWhite);
     enterFlat("foodMask", {4, 4}, kDusk.alpha(0.6));
     // Scaled to a machine's height, and wide enough to cover it.
     enterFlat("greenStatus", {16, 8}, 0x1cef16);
@@ -129,9 +130,8 @@ ART(buttons) {
     sheet.frames("button_yellow_accelerator%02d", 5, kSmallFrame, [=](Canvas& c, int, double t) {
         key(c, {0, 0, 48, 48}, 9.5, kButter.light(0.4 + 0.4 * wave(t)), kOrange.mix(kRed, 0.3 + 0.3 * wave(t)), true);
     });
-    // As large as any button that flashes, so that it only ever shrinks.
     sheet.frame(
-        "button_yellow_clipped", {144, 88}, [](Canvas& c) { c.fill(inset(c, 2, 11), kWhite); }, Trim::No);
+        "button_yellow_clipped", kSmallFrame, [](Canvas& c) { c.fill(inset(c, 2, 11), kWhite); }, Trim::No);
     sheet.frame("greenspeed", {70, 84},
                 [](Canvas& c) { c.fill(Path("M26 0H52L26 84H0Z") + Path("M60 0H70L44 84H34Z"), kWhite.alpha(0.7)); });
     sheet.frame("discountBG", {78, 30}, [](Canvas& c) { c.shape(inset(c, 2, 10), kRed, {.line = 2, .shade = 0.5}); });

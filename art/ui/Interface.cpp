@@ -190,6 +190,10 @@ Path cloudShape() {
     return rect(-22, -3, 44, 18, 9) + circle(-5, -5, 12) + circle(9, -1, 9);
 }
 
+Path crownShape() {
+    return polygon({{-22, -13}, {-11, -3}, {0, -20}, {11, -3}, {22, -13}, {19, 18}, {-19, 18}}, 2);
+}
+
 Path arrowShape() {
     return polygon({{0, -21}, {20, 2}, {9, 2}, {9, 19}, {-9, 19}, {-9, 2}, {-20, 2}}, 2.5);
 }

@@ -54,6 +54,7 @@ Path boltShape();
 Path tickShape();
 Path crossShape();
 Path cloudShape();
+Path crownShape();
 /// Points up.
 Path arrowShape();
 

@@ -74,6 +74,13 @@ ART(headMarks) {
         drawBalloon(c, kYellow);
         c.text("!", 17, 17.5, 28, kRed);
     });
+    // A VIP's crown; the picture's middle lies well above the head.
+    sheet.frame("light", {52, 100}, [](Canvas& c) {
+        c.glow(26, 74, 25, kYellow.alpha(0.8));
+        c.shape(crownShape().scaled(0.42).moved(26, 74), kGold);
+        c.sparkle(10, 64, 5);
+        c.sparkle(43, 76, 4);
+    });
     const std::pair<const char*, const char*> moods[] = {
         {"awful", "😡"}, {"caution", "😕"}, {"general", "🙂"}, {"brilliant", "😍"}};
     for (const auto& [mood, face] : moods) {

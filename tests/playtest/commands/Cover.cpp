@@ -34,7 +34,7 @@ void announce(Driver& driver, const Args& args) {
 }
 
 const Commands kCommands{
-    {"given announcement TEXT", announce},
+    {"given announcement TEXT...", announce},
     {"enter", enter},
     {"given system-language LOCALE", [](Driver&, const Args& args) { stage::overrideSystemLanguage(args.text(0)); }},
 };
