@@ -8,15 +8,19 @@
 
 #include "model/BVDetailedVOs.h"
 
-// The VIP types whose presence changes a rule of the model.
+// The VIP types whose presence changes a rule of the game.
 namespace vip {
 inline constexpr int kNone = 0;
+inline constexpr int kChargesTurbo = 1;
+inline constexpr int kDoubleHarvest = 2;
 inline constexpr int kCheaperRecruits = 3;
+inline constexpr int kHigherBills = 4;
 inline constexpr int kCheaperDecorations = 5;
 inline constexpr int kCheaperMachines = 6;
 inline constexpr int kBetterSellPrice = 7;
 inline constexpr int kFasterBuilding = 8;
 inline constexpr int kCheaperSlots = 14;
+inline constexpr int kLeavesRenqi = 15;
 inline constexpr int kMoreExperience = 17;
 
 inline constexpr std::array kAllTypes{1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 17};

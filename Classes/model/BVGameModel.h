@@ -448,10 +448,9 @@ public:
     void checkoutSpeedUp(BVLineVO* line);
     void clearCustomerFlow();
     float getServiceEfficientIncreaseRateByLineX(int lineX) const;
+    BVLineVO* currentLineOf(const BVCustomerVO* customer) const;  // null between visits
 
 private:
-    BVLineVO* currentLineOf(const BVCustomerVO* customer) const;
-
     std::size_t spawnCursor_ = 0;
 
     // ---- Offline earnings (BVGameModelOffline.cpp) ----

@@ -58,11 +58,13 @@ private:
     void init();
     void addBackdrop(stage::Node* content);
     void setRestaurantVisible(bool visible);
+    void finishRaise();
 
     stage::Ref<stage::Scene> engineScene_;
     SceneEffectWrapper* effectWrapper_ = nullptr;
     BVTiledMap* map_ = nullptr;
     UISyncScene* overlay_ = nullptr;
+    stage::Node* risingFloor_ = nullptr;  // only during a raise
     Listeners listeners_;
 
     // ---- The world objects (BVSceneObjects.cpp). A lookup answers null for what is not in the world. ----
@@ -78,18 +80,20 @@ public:
     void delSlot(int lineX, int slotY);
     VWMachineSlot* getMachineSlot(int lineX, int slotY) const;
 
-    VWFoodMachine* addMachine(BVFoodMachineVO* machine);
-    void delMachine(const BVFoodMachineVO* machine);
-    void delMachineNoAnimi(const BVFoodMachineVO* machine);
+    VWFoodMachine* addMachine(BVFoodMachineVO* record);
+    void delMachine(const BVFoodMachineVO* record);
+    void delMachineNoAnimi(const BVFoodMachineVO* record);
+    // Makes every machine of the model anew, at the place that its record gives.
+    void showMachinesAfresh();
     VWFoodMachine* getMachineById(int id) const;
     // Machines that come to the line later take the same look.
     void changeMachineIntoCrazyModeByLineX(bool crazy, int lineX);
 
-    VWCustomer* addCustomer(BVCustomerVO* customer);
-    void delCustomer(const BVCustomerVO* customer);
+    VWCustomer* addCustomer(BVCustomerVO* record);
+    void delCustomer(const BVCustomerVO* record);
     VWCustomer* getCustomerById(int id) const;
-    void customerSick(const BVCustomerVO* customer);
-    void customerExplode(const BVCustomerVO* customer);
+    void customerSick(const BVCustomerVO* record);
+    void customerExplode(const BVCustomerVO* record);
     void recoverAllShadows();
 
     void addBuffNpc(const std::string& role, bool enabled);
@@ -116,8 +120,6 @@ public:
     const std::map<int, VWCustomer*>& customers() const { return customers_; }
 
 private:
-    VWFoodMachine* takeMachine(const BVFoodMachineVO* machine);
-
     std::map<int, VWFoodMachine*> machines_;      // by machine id
     std::map<int, VWCheckout*> checkouts_;        // by line
     std::map<int, VWPantry*> pantries_;           // by line
@@ -137,6 +139,8 @@ public:
     void focusAtTarget(VWObject* target);
     VWObject* cameraTarget() const { return cameraTarget_; }
     void focusAtTile(float x, float y, bool animated);
+    // For a machine, slot or checkout that stands at that tile.
+    void focusAtBuilding(stage::Vec2 tile, bool animated);
     void focusAtCenter(bool animated);
     bool focusAtFirstCustomer();
     void focusAtTelephone();
@@ -159,7 +163,7 @@ private:
     static stage::Vec2 centredOn(stage::Vec2 point, float scale);
     stage::Vec2 withinBounds(stage::Vec2 position, float scale) const;
     float wholeMapScale() const;
-    stage::Vec2 centreTile() const;
+    stage::Vec2 firstLineTile() const;
     void flyTo(stage::Vec2 position, float scale, float seconds, const std::function<float(float)>& curve);
     void flyToWholeMap(float seconds);
 
@@ -173,12 +177,12 @@ private:
     struct Finger {
         stage::Ref<stage::Touch> touch;
         bool moved = false;
+        bool longPressed = false;
     };
     struct Gesture {
         std::map<int, Finger> fingers;  // by touch id
         bool panning = false;
         bool zoomed = false;
-        bool longPressed = false;
         stage::Vec2 panStart;
         stage::Vec2 panStartMap;
         stage::Vec2 zoomAnchor;
@@ -188,6 +192,8 @@ private:
 
     void listenToTouches();
     void setTouchEnabled(bool enabled);
+    void onExit() override;
+    void forgetFingers();
     void onTouchesBegan(const Touches& touches);
     void onTouchesMoved(const Touches& touches);
     void onTouchesEnded(const Touches& touches);
@@ -219,7 +225,7 @@ private:
     void clearSlotHighlight();
     void showBooth();
 
-    VWMachineSlot* highlightedSlot_ = nullptr;
+    stage::Weak<VWMachineSlot> highlightedSlot_;
 
     // ---- Periodic checks (BVSceneCheckers.cpp) ----
 public:
@@ -256,9 +262,7 @@ private:
     void onDragListenerTouchEnded();
     void onDragListenerTouchCanceled();
     void onUpdateScreenMovement();
-    void followDragTouch();
     void endDrag();
-    void showMachinesAfresh();
     void refreshMachinePosAndOrderWithTempPos();
     void liftLineMachines();
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 #include <string>
 
 #include "core/Events.h"
@@ -60,6 +59,8 @@ private:
     void rebuildLevel();
     void shrinkAndRaiseRestaurant();
     void onLevelChangedCb();
+    void clearLevel();
+    void loadLevel();
     void addLines();
     void addLinePlace(int lineX);
     void addBuffNpcs();
@@ -95,10 +96,10 @@ private:
     void onFoodMachineRemoved(const BVFoodMachineVO* record);
     void onMachineSlotFinish(const SlotPlace& place);
     void onLineSetup(BVLineVO* line);
+    void onLineInstantFinish(const BVLineVO* line);
     void onLineFinish(const BVLineVO* line);
 
     void listenToFeatures();
-    void onMissionComplete(int amount);
     void onMissionNew();
     void onTvManReward(int amount);
     void onTvManRun();
@@ -123,6 +124,7 @@ public:
 private:
     void listenToGuidedTaps();
     void pointAt(VWObject* object);
+    void guideToBuilding(VWObject* building);
     // Points at the object, and reports the tip, while that step of the tutorial is still to do.
     void guideStep(const std::string& step, VWObject* object, const std::string& tip);
 

@@ -63,7 +63,6 @@ public:
 
 private:
     stage::TileLayer& requiredLayer(const std::string& name) const;
-    BVTiledOrderLayer* copyAsSprites(stage::TileLayer& layer);
     void analyMetadata();
     void loadOrderlayer(const std::string& layerName);
     void loadDecorations(int level);

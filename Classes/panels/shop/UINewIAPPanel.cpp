@@ -6,3 +6,7 @@ bool UINewIAPPanel::init() {
     NOT_YET("UINewIAPPanel::init");
     return UIPanelBase::init(600, 400);
 }
+
+void UINewIAPPanel::showIapItemById(const std::string&) {
+    NOT_YET("UINewIAPPanel::showIapItemById");
+}

@@ -6,4 +6,5 @@
 class UINewIAPPanel : public UIPanelBase {
 public:
     bool init();
+    void showIapItemById(const std::string& productId);
 };

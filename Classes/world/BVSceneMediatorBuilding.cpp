@@ -1,0 +1,61 @@
+// Mirrors in the world what the model builds: machines, slots and lines.
+#include "core/events/RestaurantEvents.h"
+#include "model/BVGameModel.h"
+#include "world/BVScene.h"
+#include "world/BVSceneMediator.h"
+#include "world/VWCheckout.h"
+#include "world/VWFoodMachine.h"
+#include "world/VWMachineSlot.h"
+#include "world/VWPantry.h"
+
+void BVSceneMediator::listenToBuilding() {
+    const auto passToMachine = [this](const auto& event, void (VWFoodMachine::*act)()) {
+        listeners_.on(event, [this, act](const BVFoodMachineVO* record) {
+            if (VWFoodMachine* machine = scene_->getMachineById(record->id)) (machine->*act)();
+        });
+    };
+    listeners_.on(N_MODEL_MACHINE_SETUP, this, &BVSceneMediator::onMachineSetup);
+    passToMachine(N_MODEL_MACHINE_UPGRADING, &VWFoodMachine::startUpgrade);
+    passToMachine(N_MODEL_MACHINE_INSTANT_FINISH, &VWFoodMachine::validateIsBuilding);
+    passToMachine(N_MODEL_MACHINE_FINISH, &VWFoodMachine::finishBuilding);
+    listeners_.on(N_MODEL_MACHINE_REMOVED, this, &BVSceneMediator::onFoodMachineRemoved);
+    listeners_.on(N_MODEL_SLOT_SETUP_FINISH, this, &BVSceneMediator::onMachineSlotFinish);
+    listeners_.on(N_MODEL_LINE_SETUP, this, &BVSceneMediator::onLineSetup);
+    listeners_.on(N_MODEL_LINE_INSTANT_FINISH, this, &BVSceneMediator::onLineInstantFinish);
+    listeners_.on(N_MODEL_LINE_FINISH, this, &BVSceneMediator::onLineFinish);
+}
+
+void BVSceneMediator::onMachineSetup(BVFoodMachineVO* record) {
+    VWFoodMachine* machine = scene_->addMachine(record);
+    if (!machine) return;
+    machine->startBuilding();
+    scene_->delSlot(record->lineX, record->slotY);
+    refreshCustomSpawnSchedule();
+    guideStep("machineF", machine, "machine_finish");
+}
+
+void BVSceneMediator::onFoodMachineRemoved(const BVFoodMachineVO* record) {
+    scene_->addSlot(record->lineX, record->slotY)->setUnlocked();
+    scene_->delMachine(record);
+}
+
+void BVSceneMediator::onMachineSlotFinish(const SlotPlace& place) {
+    if (VWMachineSlot* slot = scene_->getMachineSlot(place.lineX, place.slotY)) slot->setUnlocked();
+    guideStep("machine", scene_->getMachineSlot(place.lineX, 0), "machine_setup");
+}
+
+void BVSceneMediator::onLineSetup(BVLineVO* line) {
+    scene_->addLine(line)->startBuilding();
+    scene_->addOrDelNewLine(model_->getNextNewLineX());
+}
+
+void BVSceneMediator::onLineInstantFinish(const BVLineVO* line) {
+    if (VWCheckout* checkout = scene_->getCheckout(line->lineX)) checkout->validateIsBuilding();
+}
+
+void BVSceneMediator::onLineFinish(const BVLineVO* line) {
+    if (VWCheckout* checkout = scene_->getCheckout(line->lineX)) checkout->finishBuilding();
+    scene_->addOrDelNewLine(model_->getNextNewLineX());
+    if (VWPantry* pantry = scene_->getPantry(line->lineX)) pantry->setLineAvailable(true);
+    guideStep("slot", scene_->getMachineSlot(line->lineX, 0), "unlock_slot");
+}
