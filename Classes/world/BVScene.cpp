@@ -130,16 +130,3 @@ void BVScene::loadMiniGame(int skip, int entryValue, int level) {
         make_auto<BVMPGLoading>(level, entryValue, model->getCustomerNum(), model->getCustomerCapacity()));
     ThinkingDataBridge::logUserEvent("enter_mpg_game", {{"level", level}});
 }
-
-void BVScene::guideMpgGameGate() {
-    NOT_YET("BVScene::guideMpgGameGate");
-}
-
-bool BVScene::focusAtFirstCustomer() {
-    NOT_YET("BVScene::focusAtFirstCustomer");
-    return false;
-}
-
-void BVScene::focusAtTelephone() {
-    NOT_YET("BVScene::focusAtTelephone");
-}
