@@ -30,7 +30,7 @@ void enter(Driver& driver, const Args&) {
 
 void announce(Driver& driver, const Args& args) {
     std::ofstream(driver.options().profile / "server" / "content.json")
-        << R"({"giftCodes": {}, "rewards": [], "announcements": {"En": )" << std::quoted(args.text(0)) << "}}";
+        << R"({"giftCodes": {}, "rewards": [], "announcements": {"En": )" << std::quoted(args.rest(0)) << "}}";
 }
 
 const Commands kCommands{
