@@ -139,7 +139,6 @@ void BVGameModel::finishMachineEarly(BVFoodMachineVO& machine) {
 }
 
 void BVGameModel::onUIStomachSpeedUp(BVCustomerVO* customer) {
-    advanceMission(BVMissionVO::kHelpDigest);
     customer->digestHelped = true;
     customer->mood = CustomerMood::Fed;
     customer->lastHungryTime -= kDigestionHelpSeconds;

@@ -1,11 +1,13 @@
-// The levels of a customer kind.
+// The five levels of a recruit's kind, a row each: what the level wants, earns and sells for.
 #pragma once
 
-#include "core/events/Payloads.h"
 #include "ui/UIPanelBase.h"
+
+struct BVCustomerResVO;
 
 class UICustomerSpecPanel : public UIPanelBase {
 public:
     bool init();
-    void setCustomerVO(BVCustomerResVO* entry);
+    // Once, before the panel is shown.
+    void setCustomerVO(const BVCustomerResVO* candidate);
 };

@@ -1,9 +1,36 @@
-// The restaurant's customers.
+// The table of the ordinary customers: a row for each kind, and for the selected kind what each of its levels has cost
+// and earned, with a button that sells them all. It shows the moment of its last tap.
 #pragma once
 
-#include "ui/UIPanelBase.h"
+#include <map>
+#include <vector>
 
-class UIPopulationStatusPanel : public UIPanelBase {
+#include "ui/UISplitPanel.h"
+
+struct BVCustomerVO;
+
+class UIPopulationStatusPanel : public UITableSplitPanel {
 public:
     bool init();
+
+private:
+    using Customers = std::vector<BVCustomerVO*>;
+    // By detailed id, all of one kind.
+    using Group = std::map<int, Customers>;
+
+    void reloadSummaryInfo() override;
+    int getTotalSummaryCount() override { return static_cast<int>(groups_.size()); }
+    float getSummaryContentHeight() override { return 110; }
+    stage::Node* getSummaryContentByIndex(int index) override { return makeSummary(index, {}); }
+    stage::Node* getSelectedSummaryContentByIndex(int index) override { return makeSummary(index, {200, 200, 200}); }
+    stage::Node* getDetailContentByIndex(int index) override;
+
+    stage::Node* makeSummary(int index, stage::Color frameTint);
+    void addCustomerSummaryTo(stage::Node* row, int index);
+    void addLevelRow(stage::Node* row, const Customers& customers);
+    void onClickResell(int detailedId);
+    void sellAll(int detailedId);
+
+    // The highest kind first.
+    std::vector<Group> groups_;
 };
