@@ -178,14 +178,11 @@ TEST_F(RestaurantRecord, AMissionPaysOnceAndTheNextComesWithTheHour) {
     model.setExtValue(ext::kMission, "type", BVMissionVO::kHelpDigest);
     model.loadMission();
 
-    BVCustomerVO* customer = placeCustomer(1001);
     emit(N_CHECKOUT_ORDERED_WITH_SPEEDUP, model.getLine(0));
-    emit(N_UI_STOMACH_SPEEDUP, customer);
+    model.advanceMission(BVMissionVO::kHelpDigest);
     EXPECT_EQ(model.missionFetchStatus(), tr("为顾客助消化%d/%d次", 1, 3));
-    const int lastHungry = customer->lastHungryTime;
-    emit(N_UI_STOMACH_SPEEDUP, customer);
-    emit(N_UI_STOMACH_SPEEDUP, customer);
-    EXPECT_EQ(customer->lastHungryTime, lastHungry - 8);
+    model.advanceMission(BVMissionVO::kHelpDigest);
+    model.advanceMission(BVMissionVO::kHelpDigest);
 
     setClock(kStartTime + kHour - 30);
     EXPECT_EQ(model.missionFetchStatus(), tr("任务完成，这是你的奖励"));

@@ -32,7 +32,6 @@ constexpr Color kNotOnThisLine{125, 125, 125};
 
 constexpr int kStomachTag = 1;
 constexpr const char* kDigestionKey = "validateStomachCD";
-constexpr int kSellGuidanceStage = 5;
 
 BVGameModel& model() {
     return *BVGameModel::getInstance();
@@ -55,8 +54,8 @@ bool isMissingOnCurrentLine(const BVCustomerVO& customer, int foodId) {
     if (customer.mood != CustomerMood::Shopping || customer.route.empty()) return false;
     const BVLineVO* line = model().getLine(customer.route.back());
     return line && std::ranges::none_of(line->foods, [&](int offered) {
-        return kindOf(offered) == kindOf(foodId) && offered >= foodId;
-    });
+               return kindOf(offered) == kindOf(foodId) && offered >= foodId;
+           });
 }
 
 }  // namespace
@@ -89,9 +88,9 @@ void UICustomerInfoPanel::addDigestionSection() {
     digestionSection_ = ui::addGroup(this);
     digestionBar_ = make_auto<BVProgressBar>(Vec2{-236, -315}, Size{531, 45}, digestionSection_);
     digestionBar_->setIcon("icon_stomach");
-    resellButton_ = ui::addButton(digestionSection_,
-                                  {.type = BTN_RED_CASH, .centre = {-157, -440}, .size = {310, 85}, .caption = "转卖按钮"},
-                                  [this] { onResellClick(); });
+    resellButton_ = ui::addButton(
+        digestionSection_, {.type = BTN_RED_CASH, .centre = {-157, -440}, .size = {310, 85}, .caption = "转卖按钮"},
+        [this] { onResellClick(); });
     helpButton_ = ui::addButton(digestionSection_, {.centre = {159, -440}, .size = {310, 85}, .caption = "助消化按钮"});
     helpButton_->pressHandler = [this] {
         onStomachClick();
@@ -126,7 +125,7 @@ void UICustomerInfoPanel::setCustomerVO(BVCustomerVO* customer) {
     if (customer->vipType != vip::kNone) growForVip();
 
     BVNewbeGuide* guide = BVNewbeGuide::getInstance();
-    if (guide->shouldGuide("cusS") && guide->currentStage() == kSellGuidanceStage) {
+    if (guide->shouldGuide("cusS") && guide->talkState == BVNewbeGuide::kSellingCustomer) {
         UIIconBubbleHelper::castTo(resellButton_);
         UIHandHelper::castTo(resellButton_);
     }
@@ -195,7 +194,8 @@ void UICustomerInfoPanel::showNextLevel() {
         return;
     }
 
-    ui::addLabel(section, {.key = "下一级", .size = 22, .box = {-151, -315, 302, 38}, .align = HAlign::left, .bold = true});
+    ui::addLabel(section,
+                 {.key = "下一级", .size = 22, .box = {-151, -315, 302, 38}, .align = HAlign::left, .bold = true});
     showWalkingBody(addBody(section, -455), *next, customer_->vipType);
     Vec2 centre = addFoodSlots(section, {-150, -366});
     for (const int foodId : next->reqs) {
@@ -281,11 +281,11 @@ void UICustomerInfoPanel::onResellClick() {
     UIIconBubbleHelper::remove(resellButton_);
     UIHandHelper::remove(resellButton_);
     UIMain::getInstance()->showConfirm(tr("确认要卖出顾客?"), whileAlive(this, [this](bool confirmed) {
-        // The customer may have set off for a line while the question was open.
-        if (!confirmed || exploded_ || refuseResell()) return;
-        model().customerSell(customer_);
-        closeMe();
-    }));
+                                           // The customer may have set off for a line while the question was open.
+                                           if (!confirmed || exploded_ || refuseResell()) return;
+                                           model().customerSell(customer_);
+                                           closeMe();
+                                       }));
 }
 
 void UICustomerInfoPanel::onClickMadIcon(int foodId) {
