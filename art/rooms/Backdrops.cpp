@@ -17,7 +17,7 @@ void wrapping(Canvas& c, Strokes strokes) {
 }
 
 void drawSky(Canvas& c) {
-    constexpr Color kDay{0xa4def5};
+    constexpr Color kDay{0x86cdf3};
     constexpr Box kClouds[] = {
         {90, 70, 70, 24}, {370, 150, 46, 17}, {210, 280, 84, 28}, {480, 380, 60, 21}, {130, 450, 38, 14}};
     c.fill(rect(0, 0, kSide, kSide), kDay);
