@@ -37,7 +37,7 @@ void enterFont(const std::string& file, const Face& face, const std::string& cha
 }  // namespace
 
 ART(fonts) {
-    enterFont("number_common.fnt", {30, 26, 2.2, kWhite, kCream}, "+-.,:/%xeKkMB");
+    enterFont("number_common.fnt", {27, 27.5, 2.2, kWhite, kCream}, "+-.,:/%xeKkMB");
     enterFont("number_common_big.fnt", {84, 80, 5, kYellow.light(0.5), kGold}, "+-");
     enterFont("number_clock.fnt", {22, 19, 1.8, kWhite, kYellow}, ":");
     enterFont("caution_num.fnt", {22, 19, 1.6, kWhite, kWhite}, "+");

@@ -43,8 +43,8 @@ void drawEye(Canvas& c) {
 
 ART(currencies) {
     const Sheet sheet = closeUpSheet();
-    sheet.frame("icon_cash", kTokenFrame, [](Canvas& c) { coin(c, 28, 28, 47); });
-    sheet.frame("icon_oil", {56, 50}, [](Canvas& c) { essenceDrop(c, 28, 24.5, 47); });
+    sheet.frame("icon_cash", kTokenFrame, [](Canvas& c) { coin(c, 28, 29, 43); });
+    sheet.frame("icon_oil", {56, 50}, [](Canvas& c) { essenceDrop(c, 28, 25.5, 43); });
     sheet.frame("mpg_ticket", kTokenFrame, [](Canvas& c) { ticket(c, 28, 28, 50); });
     sheet.frame("icon_population", {40, 40}, [](Canvas& c) { guests(c, 20, 20, 40); });
 }

@@ -23,7 +23,8 @@ void key(Canvas& c, Box box, double radius, Color face, Color side, bool pressed
     if (pressed) face = face.mix(side, 0.25);
     c.flat(rect(x, y, w, h + kDepth - sunk, radius), side, {.line = kEdge});
     c.fill(rect(x, y, w, h, radius), vertical(y, y + h, face.light(0.6), face.light(0.1)));
-    c.fill(rect(x + 1.5, y + 2.5, w - 3, h - 4, radius - 1.5), vertical(y, y + h, face.light(0.22), face));
+    c.fill(rect(x + 1.5, y + 2.5, w - 3, h - 4, radius - 1.5),
+           vertical(y, y + h, face.light(0.3), face.mix(side, 0.14)));
     c.stroke(arc(x + radius + 1, y + radius + 1, radius - 4.5, 200, 255), kWhite.alpha(0.85), 2.4);
 }
 

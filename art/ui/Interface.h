@@ -19,8 +19,8 @@ inline Sheet crispSheet() {
 
 // Grounds from the panel's own down to its deepest hollow; each carries white text.
 inline constexpr Color kPanel{0x7d4763};
-inline constexpr Color kCard{0x5b3354};
-inline constexpr Color kWell{0x432647};
+inline constexpr Color kCard{0x542e4d};
+inline constexpr Color kWell{0x3d2240};
 inline constexpr Color kEssence{0x6fe05a};
 
 /// The canvas's rectangle, drawn in by `margin` all round.
