@@ -123,8 +123,10 @@ void UICover::addContinueLabel() {
 }
 
 Label* UICover::addCornerText(const std::string& text, float drop) {
-    return ui::addLabel(this,
-                        {.text = text, .size = 28, .box = {20, size().height - drop, 200, 40}, .align = HAlign::left});
+    Label* label = ui::addLabel(
+        this, {.text = text, .size = 28, .box = {20, size().height - drop, 200, 40}, .align = HAlign::left});
+    label->setOutline(color::kBlack.withAlpha(160), 1.5f);
+    return label;
 }
 
 void UICover::addPanelStack() {
