@@ -114,8 +114,8 @@ void UITop::addStatusIcon() {
 void UITop::addSpeedUpButtons() {
     BVGameModel* model = BVGameModel::getInstance();
     normalSpeedUp_ =
-        addSpeedUpButton(this, "line_speed_up_normal_btn", -160, [model] { model->randomlySpeedUpLines(); });
-    superSpeedUp_ = addSpeedUpButton(this, "line_speed_up_super_btn", -230, [model] { model->allLineSpeedUp(); });
+        addSpeedUpButton(this, "line_speed_up_normal_btn", -146, [model] { model->randomlySpeedUpLines(); });
+    superSpeedUp_ = addSpeedUpButton(this, "line_speed_up_super_btn", -203, [model] { model->allLineSpeedUp(); });
     updateSpeedUpButtonCount();
 }
 

@@ -13,9 +13,9 @@ constexpr Size kTubFrame{kTub.w * kTubScale, kTub.h* kTubScale};
 
 void drawTub(Canvas& c) {
     c.lineWidth = 2;
-    c.tube(rect(11, 11, 322, 449, 16), kTeal.light(0.25), 7);
+    c.tube(rect(11, 18, 322, 442, 14), kTeal.light(0.25), 7);
     for (const double x : {11, 333}) {
-        for (const double y : {64, 232, 400}) c.shape(rect(x - 7, y - 7, 14, 14, 3), kGold);
+        for (const double y : {90, 232}) c.shape(rect(x - 7, y - 7, 14, 14, 3), kGold);
     }
 }
 
@@ -29,7 +29,7 @@ void drawRisingBubbles(Canvas& c, double x, double t) {
 void drawSuds(Canvas& c, double t) {
     for (int i = 0; i < 7; ++i) {
         const double radius = 10 - 1.4 * std::abs(i - 3) + 1.2 * wave(t + noise(i));
-        c.flat(circle(133 + 13 * i, 13 + (i % 2) * 3, radius), vertical(4, 24, kWhite, kSky.light(0.5)),
+        c.flat(circle(136 + 12 * i, 250 + (i % 2) * 3, radius), vertical(240, 262, kWhite, kSky.light(0.5)),
                {.line = 0.8, .ink = kSky});
     }
 }
@@ -82,8 +82,8 @@ ART(boothCards) {
         for (const Point p : {Point{49, 164}, {64, 77}, {162, 43}, {263, 76}, {273, 164}}) {
             const Point towardsHead = Point{160, 140} - p;
             const Point dot = p + towardsHead * (42 / std::hypot(towardsHead.x, towardsHead.y));
-            c.flat(circle(p.x, p.y, 33) + circle(dot.x, dot.y, 4.5), vertical(p.y, p.y + 40, kCream, kSand),
-                   {.line = 1.5});
+            c.flat(circle(p.x, p.y, 32) + circle(dot.x, dot.y, 4.5), kPanel,
+                   {.line = 1.5, .ink = kPanel.mix(kPink, 0.35)});
         }
     });
     sheet.frame("waiting", {320, 446}, [](Canvas& c) {

@@ -95,11 +95,11 @@ void drawConnection(Canvas& c, Color color, const Path& mark) {
 
 void enterBoostKeys(const std::string& name, Color color, int bolts) {
     for (const bool pressed : {false, true}) {
-        mainSheet().frame(pressed ? name + "_down" : name, {92, 62}, [=](Canvas& c) {
-            key(c, {2, 1, 120, 60}, 16, color, color.dark(0.35), pressed);
+        mainSheet().frame(pressed ? name + "_down" : name, {92, 56}, [=](Canvas& c) {
+            key(c, {2, 1, 120, 54}, 16, color, color.dark(0.35), pressed);
             for (int i = 0; i < bolts; ++i) {
-                const Point p{30 - 7.0 * (bolts - 1) + 16 * i, 27 + (pressed ? kTravel : 0)};
-                c.shape(boltShape().scaled(0.9).moved(p.x, p.y), kYellow, {.line = 2});
+                const Point p{30 - 7.0 * (bolts - 1) + 16 * i, 25 + (pressed ? kTravel : 0)};
+                c.shape(boltShape().scaled(0.82).moved(p.x, p.y), kYellow, {.line = 2});
             }
         });
     }
