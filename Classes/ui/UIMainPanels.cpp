@@ -35,7 +35,7 @@ UIUnlockPanel* makeWareHouseOffer(BVGameModel* model) {
     offer->setAmount(model->getWareHouseUnlockNeed());
     offer->setDesctiptionString(tr("仓库解锁描述"));
     offer->setDescriptionPic("WareHouse1.0_00");
-    offer->setDescriptionPicScale(1.2f);
+    offer->setDescriptionPicScale(0.95f);
     offer->setUnlockCallback([model, offer] {
         model->unlockWareHouse();
         offer->closeMe();

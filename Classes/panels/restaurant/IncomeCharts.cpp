@@ -79,7 +79,7 @@ void UIOnlinePlotView::addAverage(const std::deque<std::int64_t>& history) {
     const std::int64_t past = std::ssize(history) - 1;
     const std::int64_t average =
         past > 0 ? std::accumulate(history.begin(), history.end() - 1, std::int64_t{0}) / past : 0;
-    const Vec2 corner{size().width - 50, size().height - 1};
+    const Vec2 corner{size().width - 64, size().height - 1};
     ui::addLabel(chart_, {.text = std::to_string(average),
                           .type = BVLabel::NUMBER_FONT,
                           .box = {corner - Vec2(4, 0), Size(280, 30)},

@@ -15,7 +15,6 @@ using namespace stage;
 
 namespace {
 
-constexpr Vec2 kUpperButton{113, -270};
 constexpr Vec2 kLowerButton{113, -352};
 constexpr Size kButtonSize{212, 80};
 constexpr float kPictureScale = 2;
@@ -29,14 +28,14 @@ void UIDecorationLi::show(const BVDecorationVO* decoration, int mutantId, eDecoL
     const bool isFloor = resId_ == BVDecorationVO::kFloorResId;
 
     ui::addFrame(this, {.box = {0, 0, kWidth, 400}});
-    addPicture(isFloor && type != DECO_NOT_OWNED);
+    addPicture(type == DECO_NOT_OWNED ? 200 : isFloor ? 300 : 220);
     if (type == DECO_NOT_OWNED) return addBuyButtons();
     addUseButtons(type == DECO_IN_PLACE, isFloor);
 }
 
 // What is centred is the visible part of the picture, made smaller where it would not fit.
-void UIDecorationLi::addPicture(bool tall) {
-    const Size frame{215, tall ? 300 : 220};
+void UIDecorationLi::addPicture(float frameHeight) {
+    const Size frame{215, frameHeight};
     const Vec2 centre{112, -3 - frame.height / 2};
     ui::addFrame(this, {.frame = "mainframe_2", .box = {centre, frame}, .anchor = anchor::kCentre});
 
@@ -53,20 +52,20 @@ void UIDecorationLi::addUseButtons(bool inPlace, bool isFloor) {
         [this] { onUse(mutantId_); })
         ->setEnabled(!inPlace);
     if (isFloor) return;
-    ui::addButton(this, {.type = BTN_BLUE, .centre = kUpperButton, .size = kButtonSize, .caption = "全部使用"},
+    ui::addButton(this, {.type = BTN_BLUE, .centre = {113, -270}, .size = kButtonSize, .caption = "全部使用"},
                   [this] { onApplyAllBtnClick(); });
 }
 
 void UIDecorationLi::addBuyButtons() {
     cashButton_ = ui::addButton(
-        this, {.type = BTN_YELLOW_CASH, .centre = kUpperButton, .size = kButtonSize, .caption = "购买按钮"},
+        this, {.type = BTN_YELLOW_CASH, .centre = {113, -247}, .size = kButtonSize, .caption = "购买按钮"},
         [this] { buy(false); });
     renqiButton_ = ui::addButton(
         this, {.type = BTN_YELLOW_OIL, .centre = kLowerButton, .size = kButtonSize, .caption = "购买按钮"}, [this] {
             if (buy(true)) BVResUtil::attachRmbSpentParticle(renqiButton_);
         });
     renqiButton_->setVal(BVGameModel::getInstance()->getDecorationPriceOil(resId_, mutantId_));
-    ui::addLabel(this, {.key = "或", .size = 22, .box = {34, -295, 160, 30}})->setOutline({40, 40, 40}, 2);
+    ui::addLabel(this, {.key = "或", .size = 20, .box = {34, -285, 160, 28}})->setOutline({40, 40, 40}, 2);
 
     // One kind of VIP lowers the cash price.
     listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, [this] { onCustomerNumChanged(); });

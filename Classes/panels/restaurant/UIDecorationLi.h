@@ -25,7 +25,7 @@ public:
     std::function<void(int mutantId)> onUse;
 
 private:
-    void addPicture(bool tall);
+    void addPicture(float frameHeight);
     void addUseButtons(bool inPlace, bool isFloor);
     void addBuyButtons();
     void onCustomerNumChanged();

@@ -23,7 +23,7 @@ constexpr float kStripWidth = 318;
 constexpr float kButtonY = -496;
 constexpr Size kButtonSize{326, 81};
 constexpr float kPictureY = -130;
-constexpr float kPictureScale = 0.7f;
+constexpr float kPictureScale = 0.9f;
 // It treats every sickness.
 constexpr int kFirstAidKind = 1;
 
@@ -127,7 +127,7 @@ void UIMedicalCartInfoPanel::initRight() {
 
 void UIMedicalCartInfoPanel::addUpgradeButton(const BVMedicalCartDetail* next) {
     BVButton* upgrade = addButton(
-        {.type = BTN_YELLOW_CASH, .centre = {kRightCentre, kButtonY}, .size = kButtonSize, .caption = "升级按钮"},
+        {.type = next ? BTN_YELLOW_CASH : BTN_YELLOW, .centre = {kRightCentre, kButtonY}, .size = kButtonSize, .caption = "升级按钮"},
         [this] { BVGameModel::getInstance()->upgradeMedicalCart(cart_); });
     if (next) upgrade->setVal(next->buildPrice);
     upgrade->setEnabled(next != nullptr);

@@ -9,8 +9,8 @@ struct BVMedicalCartVO;
 
 class UIMedicalCartPanel : public UIPanelBase {
 protected:
-    static constexpr stage::Color kAccent{228, 0, 223};
-    static constexpr float kAccentOutline = 4;
+    static constexpr stage::Color kAccent{255, 170, 240};
+    static constexpr float kAccentOutline = 2;
 
     void initForCart(BVMedicalCartVO* cart, stage::Size size, std::string_view titleKey);
     void closeOn(const Notice<int>& notice);

@@ -49,7 +49,7 @@ void UIUnlockPanel::setStringPositionY(float y) {
 }
 
 void UIUnlockPanel::setDescriptionPic(const std::string& frameName) {
-    picture_ = addSprite({.frame = frameName, .at = {-190, -175}});
+    picture_ = addSprite({.frame = frameName, .at = {-190, -181}});
 }
 
 void UIUnlockPanel::setDescriptionPicScale(float scale) {

@@ -107,6 +107,22 @@ void givenCustomer(Driver&, const Args& args) {
     });
 }
 
+// Falls sick as soon as it is hungry.
+void givenPatient(Driver&, const Args& args) {
+    prepare([id = args.integer(0), sickness = args.integer(1)](BVGameModel& model) {
+        addCustomer(model, id);
+        model.execSql("UPDATE customer SET sickType = ? WHERE id = last_insert_rowid()", {sickness + 1});
+    });
+}
+
+void givenCart(Driver&, const Args& args) {
+    prepare([id = args.integer(0)](BVGameModel& model) {
+        model.execSql("DELETE FROM medicalCart WHERE id / ? = ?", {kIdsPerKind, kindOf(id)});
+        model.insertRow("medicalCart",
+                        {{"id", id}, {"buildState", static_cast<int>(CartState::Built)}, {"buildStartTime", 0}});
+    });
+}
+
 void givenExt(Driver&, const Args& args) {
     prepare([id = args.integer(0), key = args.text(1), value = args.integer(2)](BVGameModel& model) {
         model.setExtValue(id, key, value);
@@ -129,6 +145,8 @@ const Commands kCommands{
     {"given restaurant LEVEL LINES CUSTOMERS", givenRestaurant},
     {"given machine LINE SLOT ID", givenMachine},
     {"given customer ID [VIP]", givenCustomer},
+    {"given patient ID SICKNESS", givenPatient},
+    {"given cart ID", givenCart},
     {"given ext RECORD KEY VALUE", givenExt},
 };
 

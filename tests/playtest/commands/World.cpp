@@ -14,6 +14,7 @@
 #include "world/UIDrop.h"
 #include "world/UISyncScene.h"
 #include "world/VWBuffNpc.h"
+#include "world/VWCustomer.h"
 #include "world/VWDecoration.h"
 #include "world/VWFoodMachine.h"
 
@@ -107,12 +108,23 @@ void tapDrop(Driver& driver, const Args&) {
     driver.tap(world().map()->toWorld(point));
 }
 
+void tapSickness(Driver& driver, const Args&) {
+    for (const auto& [id, customer] : world().customers()) {
+        if (customer->customerVO->mood != CustomerMood::Sick) continue;
+        const Vec2 point = customer->getSickArea().centre();
+        bringIntoView(point);
+        return driver.tap(world().map()->toWorld(point));
+    }
+    throw Failure("nobody is waiting to be sent to a cart");
+}
+
 const Commands kCommands{
     {"view-object CLASS [N]", [](Driver&, const Args& args) { reach(args, 0); }},
     {"tap-object CLASS [N]", [](Driver& driver, const Args& args) { driver.tap(reach(args, 0)); }},
     {"hold-object S CLASS [N]", [](Driver& driver, const Args& args) { driver.hold(reach(args, 1), args.number(0)); }},
     {"drag-object CLASS FROM TO", dragObject},
     {"tap-drop", tapDrop},
+    {"tap-sickness", tapSickness},
 };
 
 Field worldField(std::string name, std::function<FieldValue(BVScene&)> read, bool inState = false) {
