@@ -17,6 +17,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Once it inlines std::string and std::function, GCC 12 reports these inside the standard library.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+    # It also cannot follow the count that weak handles share, and takes the first of two releases for the last.
+    add_compile_options($<$<NOT:$<CONFIG:Quick>>:-Wno-use-after-free>)
 endif()
 
 find_program(CCACHE ccache)
