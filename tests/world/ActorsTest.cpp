@@ -1,0 +1,171 @@
+// Walkers, their shadows and their bubbles on an empty floor.
+#include <gtest/gtest.h>
+
+#include "core/Lifetime.h"
+#include "core/UTMath.h"
+#include "core/events/SceneEvents.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "model/rule.h"
+#include "tests/playtest/Screen.h"
+#include "tests/support/Sandbox.h"
+#include "world/BVTrackFinder.h"
+#include "world/UIHeadChat.h"
+#include "world/UISyncScene.h"
+#include "world/UTShadowManager.h"
+#include "world/VWCustomer.h"
+#include "world/VWNpc.h"
+
+namespace {
+
+using stage::Vec2;
+using support::wait;
+
+class Actors : public testing::Test {
+protected:
+    static constexpr int kSide = 20;
+
+    Actors() {
+        for (int i = 1; i <= 5; ++i) stage::SpriteFrame::loadSheet(stage::format("roles%d.plist", i));
+        utmath::config(kSide, kSide);
+        BVTrackFinder::getInstance()->loadObstruct(nullptr, {kSide, kSide});
+        auto* scene = stage::make<stage::Scene>();
+        scene->addChild(map);
+        map->addChild(floor);
+        map->addChild(overlay);
+        overlay->delayInit();
+        stage::director().replaceScene(scene);
+        listeners.on(PEOPLE_MOVE_ARRIVE_TARGET, [this](int id) { arrivals.push_back(id); });
+        walker = make_auto<VWPeople>("clerk_1_", DIR_DOWN_LEFT, Vec2());
+        floor->addChild(walker);
+        support::step();
+    }
+
+    std::vector<std::string> textsShown() const {
+        std::vector<std::string> texts;
+        for (const auto* label : playtest::shown<stage::Label>()) texts.push_back(label->text());
+        return texts;
+    }
+
+    support::Sandbox sandbox;
+    stage::Node* map = stage::make<stage::Node>();
+    stage::Node* floor = stage::make<stage::Node>();
+    UISyncScene* overlay = UISyncScene::getInstance();
+    VWPeople* walker = nullptr;
+    Listeners listeners;
+    std::vector<int> arrivals;
+};
+
+using Ids = std::vector<int>;
+using Texts = std::vector<std::string>;
+
+TEST_F(Actors, AWalkTakesItsTimeAndCanBeRedirectedWithoutAJump) {
+    ASSERT_TRUE(walker->moveTo({5, 0}, 1));
+    EXPECT_EQ(walker->zOrder(), utmath::calcZOrder(1, 0, 1));
+    wait(1.95);
+    EXPECT_EQ(arrivals, Ids{});
+    wait(0.1);
+    EXPECT_EQ(arrivals, Ids{1});
+    EXPECT_EQ(walker->position(), utmath::calcPxPosCenter(5, 0));
+
+    walker->moveTo({15, 0}, 2);
+    wait(0.2);
+    const Vec2 midStep = walker->position();
+    walker->moveTo({6, 2}, 3);
+    EXPECT_EQ(walker->position(), midStep);
+    wait(1.05);
+    EXPECT_EQ(arrivals, (Ids{1, 3}));
+    EXPECT_EQ(walker->getDirection(), DIR_DOWN_LEFT);
+}
+
+TEST_F(Actors, OnlyTheLatestRequestArrives) {
+    walker->moveTo({0, 0}, 1);
+    EXPECT_EQ(arrivals, Ids{});
+    walker->moveTo({3, 0}, 2);
+    wait(0.1);
+    EXPECT_EQ(arrivals, Ids{});
+
+    EXPECT_FALSE(walker->moveTo({kSide, 0}, 3));
+    walker->moveTo({2, 0}, 4, 1);
+    wait(2);
+    EXPECT_EQ(arrivals, Ids{4});
+    EXPECT_EQ(walker->tilePos, Vec2(1, 0));
+}
+
+TEST_F(Actors, StaffSeatsComeBackWithOrWithoutAPath) {
+    std::vector<VWObject*> seats;
+    for (const Vec2 tile : {Vec2(2, 2), Vec2(6, 2)}) {
+        seats.push_back(stage::make<VWObject>());
+        seats.back()->initFromTilePos(tile, 1, 1);
+        seats.back()->direction = DIR_DOWN_LEFT;
+        floor->addChild(seats.back());
+    }
+    const auto seated = [&] { return seats[0]->isVisible() + seats[1]->isVisible(); };
+
+    VWNpc::swapSeats(seats[0], seats[1]);
+    wait(0.1);
+    EXPECT_EQ(seated(), 2) << "the staff's grid is still empty";
+
+    BVTrackFinder::getInstance2()->loadObstruct(nullptr, {kSide, kSide});
+    VWNpc::swapSeats(seats[0], seats[1]);
+    wait(1.5);
+    EXPECT_EQ(seated(), 0);
+    wait(0.2);
+    EXPECT_EQ(seated(), 2);
+    EXPECT_EQ(floor->children().size(), 3u);
+}
+
+TEST_F(Actors, AWalkerListedTwiceLeavesOneTrail) {
+    UTShadowManager* shadows = UTShadowManager::getInstance();
+    const auto trail = [this] { return floor->children().size() - 1; };
+    shadows->addShadowsTo(walker, floor);
+    shadows->addShadowsTo(walker, floor);
+    wait(1);
+    EXPECT_EQ(trail(), 0u);
+    walker->moveTo({15, 0});
+    wait(2);
+    EXPECT_EQ(trail(), 3u);
+
+    shadows->clean();
+    shadows->addShadowsTo(walker, floor);
+    wait(1);
+    EXPECT_EQ(trail(), 0u);
+}
+
+TEST_F(Actors, AnObjectHasOneBubbleWhichShowsWhenZoomedInAndExpires) {
+    walker->headChat("first");
+    wait(3);
+    EXPECT_EQ(textsShown(), Texts{});
+    map->setScale(2);
+    walker->headChat("second");
+    wait(3.9);
+    EXPECT_EQ(textsShown(), Texts{"second"});
+    EXPECT_EQ(overlay->chatOf(walker)->scale(), 0.5f);
+    wait(0.4);
+    EXPECT_EQ(textsShown(), Texts{});
+
+    map->setScale(1);
+    walker->headChat("third", true, true);
+    wait(10);
+    EXPECT_EQ(textsShown(), Texts{"third"});
+    walker->removeFromParent();
+    wait(0.3);
+    EXPECT_EQ(textsShown(), Texts{});
+}
+
+TEST_F(Actors, AReusedCartBubbleStaysWhereItWas) {
+    walker->headChat("next, please", true, true);
+    const stage::Label* label = playtest::shown<stage::Label>().at(0);
+    const Vec2 usual = label->worldBox().origin();
+    for (int shown = 0; shown < 2; ++shown) overlay->chatOf(walker)->makeMedicalCartPosition();
+    EXPECT_EQ(label->worldBox().origin(), usual + Vec2(150, 150));
+}
+
+TEST_F(Actors, QueuesSnakeInColumnsOfNine) {
+    rule::configLines({{10, 5}});
+    const std::pair<int, Vec2> places[] = {{0, {9, 6}}, {8, {9, 14}}, {9, {10, 14}}, {17, {10, 6}}, {18, {11, 6}}};
+    for (const auto& [index, tile] : places) EXPECT_EQ(VWCustomer::calcTilePosInQueue(0, index), tile) << index;
+}
+
+}  // namespace
