@@ -4,6 +4,7 @@
 #include "core/Lifetime.h"
 #include "core/UTMath.h"
 #include "core/events/SceneEvents.h"
+#include "engine/base/Format.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
