@@ -44,10 +44,14 @@ std::array<Vec2, kCorners> cornersOf(const Affine& toWorld, const Rect& area) {
     return {origin, origin + across, origin + across + up, origin + up};
 }
 
-bool touches(const Rect& visible, const std::array<Vec2, kCorners>& corners) {
+Rect boundsOf(const std::array<Vec2, kCorners>& corners) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return right > visible.x && left < visible.maxX() && top > visible.y && bottom < visible.maxY();
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool touches(const Rect& visible, const Rect& bounds) {
+    return bounds.maxX() > visible.x && bounds.x < visible.maxX() && bounds.maxY() > visible.y && bounds.y < visible.maxY();
 }
 
 // Below this the shaders' bias picks the full picture anyway, and software drawing is faster when told so.
@@ -79,8 +83,7 @@ Renderer& renderer() {
 }
 
 Renderer::Renderer()
-    : vertices_(kQuadsPerCall * kCorners),
-      flatShader_(Shader::fromSource("flat", kFlatSource)),
+    : flatShader_(Shader::fromSource("flat", kFlatSource)),
       plainShader_(Shader::fromSource("plain", kPlainSource)),
       cutShader_(Shader::fromSource("cut", kCutSource)),
       alphaTestShader_(Shader::fromSource("alpha test", kAlphaTestSource)) {
@@ -122,7 +125,8 @@ Image Renderer::readPixels(unsigned framebuffer, PixelSize size) {
 void Renderer::drawImage(const Paint& paint, const Rect& source, const Affine& toWorld, const Rect& area) {
     if (!paint.texture || (paint.color.a == 0 && !pass_.stamping)) return;
     const std::array<Vec2, kCorners> corners = cornersOf(toWorld, area);
-    if (!touches(pass_.visible, corners)) return;
+    const Rect bounds = boundsOf(corners);
+    if (!touches(pass_.visible, bounds)) return;
 
     const Size texture = paint.texture->size();
     const float left = source.x / texture.width;
@@ -133,11 +137,12 @@ void Renderer::drawImage(const Paint& paint, const Rect& source, const Affine& t
     const auto frame = packedFrame(source, texture, padded ? 0 : kCutInset);
     const Color color = premultiplied(paint.color);
 
-    Vertex* quad = addQuad(paint.texture, shaderFor(paint), paint.additive);
+    Batches::Batch& batch = batchFor(paint.texture, shaderFor(paint), paint.additive, bounds);
     const float pointsPerPixel = pass_.target.size.height / pass_.target.viewport.height;
     const Size texels = source.size() * (paint.texture->pixelsPerPoint() * pointsPerPixel);
-    needsMipmaps_ |= isMuchReduced(texels.width, corners[1] - corners[0]) ||
+    batch.needsMipmaps |= isMuchReduced(texels.width, corners[1] - corners[0]) ||
                      isMuchReduced(texels.height, corners[3] - corners[0]);
+    Quad& quad = batch.quads.emplace_back();
     quad[0] = {corners[0], {left, bottom}, color, frame};
     quad[1] = {corners[1], {right, bottom}, color, frame};
     quad[2] = {corners[2], {right, top}, color, frame};
@@ -149,8 +154,9 @@ void Renderer::fillRect(Color color, const Affine& toWorld, const Rect& area) {
 }
 
 void Renderer::fillQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {
-    if (!touches(pass_.visible, corners)) return;
-    Vertex* quad = addQuad(white_, flatShader_, false);
+    const Rect bounds = boundsOf(corners);
+    if (!touches(pass_.visible, bounds)) return;
+    Quad& quad = batchFor(white_, flatShader_, false, bounds).quads.emplace_back();
     for (int i = 0; i < kCorners; ++i) quad[i] = {corners[i], {}, premultiplied(colors[i])};
 }
 
@@ -204,25 +210,28 @@ Vec2 Renderer::pixelsPerPoint() const {
 }
 
 void Renderer::flush() {
-    if (quads_ == 0) return;
-    texture_->bind(std::exchange(needsMipmaps_, false));
-    shader_->use(*texture_.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
-    glBlendFuncSeparate(GL_ONE, additive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, additive_ ? GL_ZERO : GL_ONE,
-                        additive_ ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    glBufferData(GL_ARRAY_BUFFER, quads_ * kCorners * sizeof(Vertex), vertices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, quads_ * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    stats_.quads += std::exchange(quads_, 0);
+    for (const Batches::Batch& batch : batches_.all()) submit(batch);
+    batches_.clear();
 }
 
-Vertex* Renderer::addQuad(Texture* texture, Shader* shader, bool additive) {
-    if (texture != texture_ || shader != shader_ || additive != additive_ || quads_ == kQuadsPerCall) {
-        flush();
-        texture_ = texture;
-        shader_ = shader;
-        additive_ = additive;
+void Renderer::submit(const Batches::Batch& batch) {
+    batch.texture->bind(batch.needsMipmaps);
+    batch.shader->use(*batch.texture.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
+    glBlendFuncSeparate(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, batch.additive ? GL_ZERO : GL_ONE,
+                        batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const int total = static_cast<int>(batch.quads.size());
+    for (int first = 0; first < total; first += kQuadsPerCall) {
+        const int count = std::min(total - first, kQuadsPerCall);
+        glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &batch.quads[first], GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
+        ++stats_.drawCalls;
     }
-    return &vertices_[quads_++ * kCorners];
+    stats_.quads += total;
+}
+
+Batches::Batch& Renderer::batchFor(Texture* texture, Shader* shader, bool additive, const Rect& world) {
+    const Size whole = pass_.target.size;
+    return batches_.batchFor(texture, shader, additive, Affine{.a = 1 / whole.width, .d = 1 / whole.height}.apply(world));
 }
 
 Shader* Renderer::shaderFor(const Paint& paint) const {

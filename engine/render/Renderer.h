@@ -1,4 +1,4 @@
-// Turns what the nodes draw into few OpenGL calls: it gathers quads until the texture, shader or clipping changes,
+// Turns what the nodes draw into few OpenGL calls: it gathers quads by texture and shader until the clipping changes,
 // and drops those that lie off screen. All of it needs a graphics context.
 #pragma once
 
@@ -10,6 +10,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Batches.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -17,15 +18,6 @@
 namespace stage {
 
 class Node;
-
-struct Vertex {
-    enum Attribute { kPosition, kTexCoord, kColor, kFrame };
-
-    Vec2 position;
-    Vec2 texCoord;
-    Color color;  // premultiplied
-    std::array<std::uint16_t, 4> frame{};
-};
 
 struct Paint {
     enum class Edges {
@@ -98,7 +90,8 @@ private:
         bool stamping = false;
     };
 
-    Vertex* addQuad(Texture* texture, Shader* shader, bool additive);
+    Batches::Batch& batchFor(Texture* texture, Shader* shader, bool additive, const Rect& world);
+    void submit(const Batches::Batch& batch);
     Shader* shaderFor(const Paint& paint) const;
     void prepareContext();
     void applyPass();
@@ -110,12 +103,7 @@ private:
     int nesting_ = 0;
     Stats stats_;
 
-    std::vector<Vertex> vertices_;
-    int quads_ = 0;
-    Ref<Texture> texture_;
-    Ref<Shader> shader_;
-    bool additive_ = false;
-    bool needsMipmaps_ = false;
+    Batches batches_;
 
     Ref<Texture> white_;
     Ref<Shader> flatShader_;
