@@ -67,6 +67,20 @@ TEST_F(Drawing, BatchesOneSheetAndCullsWhatIsOffScreen) {
     EXPECT_EQ(pixel(5, 55), kBlue);
 }
 
+TEST_F(Drawing, SpritesOfTwoSheetsShareCallsButKeepTheirOrderWhereTheyOverlap) {
+    loadSheet();
+    writePng("red.png", {10, 10}, [](int, int) { return kRed; });
+    for (int i = 0; i < 10; ++i) place(i % 2 ? Sprite::fromFrame("blue") : Sprite::fromFile("red.png"), {i * 20, 0});
+    window.draw();
+    EXPECT_EQ(renderer().stats().drawCalls, 2);
+
+    place(Sprite::fromFile("red.png"), {25, 0});
+    place(Sprite::fromFrame("blue"), {30, 0});
+    EXPECT_EQ(pixel(22, 5), kBlue);
+    EXPECT_EQ(pixel(27, 5), kRed);
+    EXPECT_EQ(pixel(32, 5), kBlue);
+}
+
 TEST_F(Drawing, UnloadingASheetDropsOnlyItsNames) {
     loadSheet();
     place(Sprite::fromFrame("blue"));

@@ -20,6 +20,8 @@ protected:
         game.run("given consent\ngiven tutorial done\ngiven cash 1000000\ngiven renqi 1000\n" + given + "\nenter\nwait 1");
         model = BVGameModel::getInstance();
         scene = BVScene::getInstance();
+        // The booth would bring in company.
+        model->recruitList.clear();
         record = model->customers.empty() ? nullptr : model->customers.front();
     }
 
