@@ -146,7 +146,7 @@ void BVSceneMediator::onSendCustomerToHostipal(int customerId) {
     }
 
     VWCustomer* customer = scene_->getCustomerById(customerId);
-    if (!customer || customer->getState() == CUSTOMER_LEAVING || model_->isCustomerGoingToHospital(customerId)) return;
+    if (!customer || customer->getState() != CUSTOMER_SICK) return;
     const BVMedicalCartVO* cart = model_->selectMedicalCartFor(customer->customerVO).cart;
     if (!cart) return UIMain::getInstance()->showAlertLabel(tr("需要先建造医疗车"));
     VWMedicalCart* destination = scene_->getMedicalCartById(cart->id);

@@ -1,6 +1,7 @@
 #include "engine/render/Batches.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace stage {
 namespace {
@@ -12,43 +13,100 @@ int cellOf(float fraction, int cells) {
 
 }  // namespace
 
-Batches::Batch& Batches::batchFor(Texture* texture, Shader* shader, bool additive, const Rect& bounds) {
-    const auto fits = [&](const Batch& batch) {
-        return batch.texture == texture && batch.shader == shader && batch.additive == additive;
-    };
-    // The cells start out naming the first batch, so there is nothing to note while it is alone.
-    if (used_ == 1 && fits(batches_.front())) return batches_.front();
-
-    const int left = cellOf(bounds.x, kColumns);
-    const int width = cellOf(bounds.maxX(), kColumns) - left + 1;
-    int* const firstRow = &topmost_[cellOf(bounds.y, kRows) * kColumns + left];
-    const int rows = cellOf(bounds.maxY(), kRows) - cellOf(bounds.y, kRows) + 1;
-
-    int chosen = 0;
-    for (int row = 0; row < rows; ++row) {
-        const int* cells = firstRow + row * kColumns;
-        for (int i = 0; i < width; ++i) chosen = cells[i] > chosen ? cells[i] : chosen;
-    }
-    while (chosen < static_cast<int>(used_) && !fits(batches_[chosen])) ++chosen;
-    for (int row = 0; row < rows; ++row) std::fill_n(firstRow + row * kColumns, width, chosen);
-
-    if (chosen < static_cast<int>(used_)) return batches_[chosen];
-    if (used_ == batches_.size()) batches_.emplace_back();
-    Batch& batch = batches_[used_++];
-    batch.texture = texture;
-    batch.shader = shader;
-    batch.additive = additive;
-    batch.needsMipmaps = false;
-    return batch;
+int Batches::indexOf(const Material& material) {
+    auto known = std::ranges::find_if(materials_, [&](const Material& other) {
+        return other.texture == material.texture && other.shader == material.shader && other.additive == material.additive;
+    });
+    if (known == materials_.end()) known = materials_.insert(known, material);
+    known->needsMipmaps |= material.needsMipmaps;
+    return static_cast<int>(known - materials_.begin());
 }
 
-void Batches::clear() {
-    if (used_ > 1) std::ranges::fill(topmost_, 0);
-    for (Batch& batch : std::span(batches_.data(), std::exchange(used_, 0))) {
-        batch.texture = nullptr;
-        batch.shader = nullptr;
-        batch.quads.clear();
+void Batches::add(const Material& material, const Quad& quad, const Rect& bounds) {
+    const int index = static_cast<int>(quads_.size());
+    quads_.push_back(quad);
+    entries_.push_back({.material = indexOf(material)});
+    if (materials_.size() == 1) {
+        ++leading_;
+    } else {
+        noteCovered(index, bounds);
     }
+}
+
+void Batches::noteCovered(int index, const Rect& bounds) {
+    entries_[index].firstCovered = static_cast<int>(covered_.size());
+    const int left = cellOf(bounds.x, kColumns);
+    const int right = cellOf(bounds.maxX(), kColumns);
+    const int top = cellOf(bounds.maxY(), kRows);
+    int previous = kNone;
+    for (int row = cellOf(bounds.y, kRows); row <= top; ++row) {
+        int* cells = &topmost_[row * kColumns];
+        for (int column = left; column <= right; ++column) {
+            const int below = cells[column];
+            cells[column] = index;
+            if (below == kNone || below == previous) continue;
+            previous = below;
+            if (std::exchange(entries_[below].lastCoveredBy, index) != index) covered_.push_back(below);
+        }
+    }
+    entries_[index].lastCovered = static_cast<int>(covered_.size());
+}
+
+std::span<const int> Batches::coveredBy(const Entry& entry) const {
+    return {covered_.data() + entry.firstCovered, covered_.data() + entry.lastCovered};
+}
+
+bool Batches::isDue(const Entry& entry) const {
+    return std::ranges::all_of(coveredBy(entry), [this](int below) { return entries_[below].drawn; });
+}
+
+void Batches::measureStacks() {
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        for (const int index : coveredBy(*entry)) {
+            Entry& below = entries_[index];
+            below.changesAbove = std::max(below.changesAbove, entry->changesAbove + (below.material != entry->material));
+        }
+    }
+}
+
+// The tallest stacks decide how many calls there will be, so the quads under them count for much more than the rest.
+int Batches::mostUrgentMaterial() const {
+    std::vector<float> urgency(materials_.size());
+    for (const int index : waiting_) {
+        const Entry& entry = entries_[index];
+        const auto height = static_cast<float>(entry.changesAbove + 1);
+        if (isDue(entry)) urgency[entry.material] += height * height * height;
+    }
+    return static_cast<int>(std::ranges::max_element(urgency) - urgency.begin());
+}
+
+void Batches::drain(const Submit& submit) {
+    if (quads_.empty()) return;
+    if (leading_ < quads_.size()) {
+        std::ranges::fill(topmost_, kNone);
+        measureStacks();
+        waiting_.resize(quads_.size() - leading_);
+        std::iota(waiting_.begin(), waiting_.end(), static_cast<int>(leading_));
+    }
+
+    call_.assign(quads_.begin(), quads_.begin() + static_cast<std::ptrdiff_t>(leading_));
+    for (int material = 0;; material = mostUrgentMaterial()) {
+        for (const int index : waiting_) {
+            Entry& entry = entries_[index];
+            entry.drawn = entry.material == material && isDue(entry);
+            if (entry.drawn) call_.push_back(quads_[index]);
+        }
+        std::erase_if(waiting_, [this](int index) { return entries_[index].drawn; });
+        submit(materials_[material], call_);
+        call_.clear();
+        if (waiting_.empty()) break;
+    }
+
+    materials_.clear();
+    quads_.clear();
+    entries_.clear();
+    covered_.clear();
+    leading_ = 0;
 }
 
 }  // namespace stage

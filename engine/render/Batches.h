@@ -1,10 +1,10 @@
-// Sorts quads into few draw calls without changing the picture: a quad may join an earlier call of its material as long
-// as it overlaps nothing that is drawn later. A crowd that comes from many sheets then needs about as many calls as it
-// stands deep, not one for each figure.
+// Sorts quads into few draw calls without changing the picture: only those that overlap have to keep their order. A
+// crowd that comes from many sheets then needs calls for its depth, not for each figure.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -26,32 +26,53 @@ struct Vertex {
 
 using Quad = std::array<Vertex, 4>;
 
+// What the quads of one call have in common.
+struct Material {
+    Ref<Texture> texture;
+    Ref<Shader> shader;
+    bool additive = false;
+    bool needsMipmaps = false;
+};
+
 class Batches {
 public:
-    struct Batch {
-        Ref<Texture> texture;
-        Ref<Shader> shader;
-        bool additive = false;
-        bool needsMipmaps = false;
-        std::vector<Quad> quads;
-    };
+    using Submit = std::function<void(const Material&, std::span<const Quad>)>;
 
-    // The batch to append a quad to. Its bounds are fractions of the target's size.
-    Batch& batchFor(Texture* texture, Shader* shader, bool additive, const Rect& bounds);
-
-    // In the order of drawing.
-    std::span<const Batch> all() const { return {batches_.data(), used_}; }
-    void clear();
+    // `bounds` are fractions of the target's size.
+    void add(const Material& material, const Quad& quad, const Rect& bounds);
+    // Hands over all that has been added, call by call.
+    void drain(const Submit& submit);
 
 private:
-    static constexpr int kColumns = 128;
-    static constexpr int kRows = 64;
+    static constexpr int kColumns = 256;
+    static constexpr int kRows = 128;
+    static constexpr int kNone = -1;
 
-    // Those beyond `used_` are kept for their memory.
-    std::vector<Batch> batches_;
-    std::size_t used_ = 0;
-    // For each cell of the target, the last batch that draws there.
-    std::vector<int> topmost_ = std::vector<int>(kColumns * kRows);
+    struct Entry {
+        int material = 0;
+        int firstCovered = 0;  // its stretch of `covered_`
+        int lastCovered = 0;
+        int lastCoveredBy = kNone;
+        int changesAbove = 0;  // of material, in the tallest stack that lies on it
+        bool drawn = false;
+    };
+
+    int indexOf(const Material& material);
+    void noteCovered(int index, const Rect& bounds);
+    std::span<const int> coveredBy(const Entry& entry) const;
+    bool isDue(const Entry& entry) const;
+    void measureStacks();
+    int mostUrgentMaterial() const;
+
+    std::vector<Material> materials_;
+    std::vector<Quad> quads_;
+    std::vector<Entry> entries_;  // one for each quad
+    std::vector<int> covered_;    // the quads that each lies directly on
+    std::vector<int> topmost_ = std::vector<int>(kColumns * kRows, kNone);  // for each cell of the target
+    // The quads before the first change of material simply go first, and need no bookkeeping.
+    std::size_t leading_ = 0;
+    std::vector<int> waiting_;
+    std::vector<Quad> call_;
 };
 
 }  // namespace stage

@@ -137,16 +137,15 @@ void Renderer::drawImage(const Paint& paint, const Rect& source, const Affine& t
     const auto frame = packedFrame(source, texture, padded ? 0 : kCutInset);
     const Color color = premultiplied(paint.color);
 
-    Batches::Batch& batch = batchFor(paint.texture, shaderFor(paint), paint.additive, bounds);
     const float pointsPerPixel = pass_.target.size.height / pass_.target.viewport.height;
     const Size texels = source.size() * (paint.texture->pixelsPerPoint() * pointsPerPixel);
-    batch.needsMipmaps |= isMuchReduced(texels.width, corners[1] - corners[0]) ||
+    const bool reduced = isMuchReduced(texels.width, corners[1] - corners[0]) ||
                      isMuchReduced(texels.height, corners[3] - corners[0]);
-    Quad& quad = batch.quads.emplace_back();
-    quad[0] = {corners[0], {left, bottom}, color, frame};
-    quad[1] = {corners[1], {right, bottom}, color, frame};
-    quad[2] = {corners[2], {right, top}, color, frame};
-    quad[3] = {corners[3], {left, top}, color, frame};
+    const Quad quad{{{corners[0], {left, bottom}, color, frame},
+                     {corners[1], {right, bottom}, color, frame},
+                     {corners[2], {right, top}, color, frame},
+                     {corners[3], {left, top}, color, frame}}};
+    addQuad({paint.texture, shaderFor(paint), paint.additive, reduced}, quad, bounds);
 }
 
 void Renderer::fillRect(Color color, const Affine& toWorld, const Rect& area) {
@@ -156,8 +155,9 @@ void Renderer::fillRect(Color color, const Affine& toWorld, const Rect& area) {
 void Renderer::fillQuad(const std::array<Vec2, 4>& corners, const std::array<Color, 4>& colors) {
     const Rect bounds = boundsOf(corners);
     if (!touches(pass_.visible, bounds)) return;
-    Quad& quad = batchFor(white_, flatShader_, false, bounds).quads.emplace_back();
+    Quad quad;
     for (int i = 0; i < kCorners; ++i) quad[i] = {corners[i], {}, premultiplied(colors[i])};
+    addQuad({white_, flatShader_}, quad, bounds);
 }
 
 void Renderer::clipToRect(const Rect& world, const std::function<void()>& drawContent) {
@@ -210,28 +210,27 @@ Vec2 Renderer::pixelsPerPoint() const {
 }
 
 void Renderer::flush() {
-    for (const Batches::Batch& batch : batches_.all()) submit(batch);
-    batches_.clear();
+    batches_.drain([this](const Material& material, std::span<const Quad> quads) { submit(material, quads); });
 }
 
-void Renderer::submit(const Batches::Batch& batch) {
-    batch.texture->bind(batch.needsMipmaps);
-    batch.shader->use(*batch.texture.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
-    glBlendFuncSeparate(GL_ONE, batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, batch.additive ? GL_ZERO : GL_ONE,
-                        batch.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    const int total = static_cast<int>(batch.quads.size());
+void Renderer::submit(const Material& material, std::span<const Quad> quads) {
+    material.texture->bind(material.needsMipmaps);
+    material.shader->use(*material.texture.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
+    glBlendFuncSeparate(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, material.additive ? GL_ZERO : GL_ONE,
+                        material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    const int total = static_cast<int>(quads.size());
     for (int first = 0; first < total; first += kQuadsPerCall) {
         const int count = std::min(total - first, kQuadsPerCall);
-        glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &batch.quads[first], GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, count * sizeof(Quad), &quads[first], GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, count * kIndicesPerQuad, GL_UNSIGNED_SHORT, nullptr);
         ++stats_.drawCalls;
     }
     stats_.quads += total;
 }
 
-Batches::Batch& Renderer::batchFor(Texture* texture, Shader* shader, bool additive, const Rect& world) {
+void Renderer::addQuad(const Material& material, const Quad& quad, const Rect& bounds) {
     const Size whole = pass_.target.size;
-    return batches_.batchFor(texture, shader, additive, Affine{.a = 1 / whole.width, .d = 1 / whole.height}.apply(world));
+    batches_.add(material, quad, {bounds.x / whole.width, bounds.y / whole.height, bounds.width / whole.width, bounds.height / whole.height});
 }
 
 Shader* Renderer::shaderFor(const Paint& paint) const {

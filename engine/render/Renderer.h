@@ -90,8 +90,8 @@ private:
         bool stamping = false;
     };
 
-    Batches::Batch& batchFor(Texture* texture, Shader* shader, bool additive, const Rect& world);
-    void submit(const Batches::Batch& batch);
+    void addQuad(const Material& material, const Quad& quad, const Rect& bounds);
+    void submit(const Material& material, std::span<const Quad> quads);
     Shader* shaderFor(const Paint& paint) const;
     void prepareContext();
     void applyPass();

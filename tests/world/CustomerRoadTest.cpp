@@ -17,11 +17,12 @@ namespace {
 class CustomerRoad : public testing::Test {
 protected:
     void open(const std::string& given) {
-        game.run("given consent\ngiven tutorial done\ngiven cash 1000000\ngiven renqi 1000\n" + given + "\nenter\nwait 1");
+        game.run("given consent\ngiven tutorial done\ngiven cash 1000000\ngiven renqi 1000\n" + given + "\nenter");
         model = BVGameModel::getInstance();
         scene = BVScene::getInstance();
         // The booth would bring in company.
-        model->recruitList.clear();
+        scene->unschedule("checkRecruitCustomer");
+        game.wait(1);
         record = model->customers.empty() ? nullptr : model->customers.front();
     }
 
@@ -51,6 +52,7 @@ protected:
         BVMedicalCartVO* cart = model->getMedicalCartByKind(1);
         model->buildMedicalCart(cart);
         model->finishBuildingMedicalCartOil(cart);
+        game.run("wait 10\ntap-text OK");
         record->sickType = BVCustomerVO::kFirstSickness;
         EXPECT_TRUE(reaches(CUSTOMER_SICK, 200));
         return cart;
@@ -68,10 +70,12 @@ protected:
 
 TEST_F(CustomerRoad, ARecruitStepsOutOrdersPaysEatsAndComesBack) {
     open("given restaurant 1 1 0");
-    BVCustomerResVO recruit;
-    recruit.detailed = model->tables.customerKind(1001);
-    record = model->customerBuy(&recruit, false);
-    ASSERT_TRUE(record);
+    for (int second = 0; second < 120 && model->customers.empty(); ++second) {
+        game.wait(1);
+        scene->checkRecruitCustomer();
+    }
+    ASSERT_EQ(model->customers.size(), 1u);
+    record = model->customers.front();
     ASSERT_TRUE(reaches(CUSTOMER_NEW, 20));
     game.wait(2.4);
     EXPECT_FALSE(customer()->isVisible());
