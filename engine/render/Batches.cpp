@@ -1,6 +1,7 @@
 #include "engine/render/Batches.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace stage {
@@ -15,7 +16,8 @@ int cellOf(float fraction, int cells) {
 
 int Batches::indexOf(const Material& material) {
     auto known = std::ranges::find_if(materials_, [&](const Material& other) {
-        return other.texture == material.texture && other.shader == material.shader && other.additive == material.additive;
+        return other.texture == material.texture && other.shader == material.shader &&
+               other.additive == material.additive;
     });
     if (known == materials_.end()) known = materials_.insert(known, material);
     known->needsMipmaps |= material.needsMipmaps;
@@ -64,18 +66,18 @@ void Batches::measureStacks() {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
         for (const int index : coveredBy(*entry)) {
             Entry& below = entries_[index];
-            below.changesAbove = std::max(below.changesAbove, entry->changesAbove + (below.material != entry->material));
+            below.changesAbove =
+                std::max(below.changesAbove, entry->changesAbove + (below.material != entry->material));
         }
     }
 }
 
 // The tallest stacks decide how many calls there will be, so the quads under them count for much more than the rest.
 int Batches::mostUrgentMaterial() const {
-    std::vector<float> urgency(materials_.size());
+    std::vector<double> urgency(materials_.size());
     for (const int index : waiting_) {
         const Entry& entry = entries_[index];
-        const auto height = static_cast<float>(entry.changesAbove + 1);
-        if (isDue(entry)) urgency[entry.material] += height * height * height;
+        if (isDue(entry)) urgency[entry.material] += std::exp2(entry.changesAbove);
     }
     return static_cast<int>(std::ranges::max_element(urgency) - urgency.begin());
 }
