@@ -1,6 +1,7 @@
 #include "ui/UIHappinessBar.h"
 
 #include "BVResUtil.h"
+#include "core/Palette.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ClipNode.h"
@@ -59,10 +60,12 @@ void UIHappinessBar::addFill() {
 }
 
 void UIHappinessBar::addLaunchButton() {
-    launchLabel_ = ui::addLabel(this, {.key = "启动disco", .size = 30, .box = {-80, 40, 206, 30}});
     launchButton_ = BTN(
         "frame_happinessrate_highlight", {0, kMiddle}, [] { BVTurboMode::getInstance()->launchTurbo(); }, this);
     launchButton_->setAnchor(anchor::kCentre);
+    Label* label = ui::addLabel(this, {.key = "启动disco", .size = 30, .box = {-90, 42, 206, 34}, .bold = true});
+    label->setOutline(palette::kAlert, 2);
+    launchLabel_ = label;
     offerLaunch(false);
 }
 

@@ -51,7 +51,8 @@ void UIMain::addEditControls() {
     Label* hint = ui::addLabel(this, {.key = "编辑模式操作提示",
                                       .size = 24,
                                       .box = {middle, screen.height - 30, screen.width - 300, 60},
-                                      .anchor = anchor::kTop});
+                                      .anchor = anchor::kTop,
+                                      .bold = true});
     BVLabel::setOutline(hint, kHintOutline, 1.5f);
     hint->setTag(kHintTag);
 

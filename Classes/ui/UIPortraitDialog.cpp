@@ -117,9 +117,12 @@ void UIPortraitDialog::showTVMan() {
     offer(iconButton_, kRightButtonX, "观看按钮", [this] { onWatchClick(); });
     iconButton_->setValWithFlag(BVGameModel::getInstance()->getTVManNextReward());
 
-    Label* hint = ui::addLabel(
-        container_,
-        {.text = tvHint(), .size = 24, .box = {kBoxX, -60, 500, 100}, .anchor = anchor::kTop, .color = kTvHintColor});
+    Label* hint = ui::addLabel(container_, {.text = tvHint(),
+                                            .size = 24,
+                                            .box = {kBoxX, -60, 500, 100},
+                                            .anchor = anchor::kTop,
+                                            .color = kTvHintColor,
+                                            .bold = true});
     BVLabel::setOutline(hint, color::kWhite, 1.5f);
 }
 

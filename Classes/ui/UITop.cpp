@@ -38,7 +38,7 @@ Button* addSpeedUpButton(Node* bar, const std::string& frame, float y, std::func
     button->setOnClick(std::move(onClick));
     Label* count = ui::addLabel(
         button,
-        {.type = BVLabel::NUMBER_FONT, .box = {50, 10, 50, 15}, .align = HAlign::left, .anchor = anchor::kLeft});
+        {.type = BVLabel::NUMBER_FONT, .box = {48, 17, 30, 20}, .align = HAlign::left, .anchor = anchor::kLeft});
     count->setScale(1.2f);
     count->setTag(kPackCountTag);
     return button;
@@ -158,6 +158,8 @@ void UITop::refreshRealNameLeftTime(int seconds) {
 void UITop::setRealNameBtnShow(bool show) {
     realNameButton_->setEnabled(show);
     realNameButton_->setVisible(show);
+    // The two have the same place.
+    accountantBar_->setY(show ? -cashFrame_->size().height : 0);
 }
 
 void UITop::updateSpeedUpButtonCount() {

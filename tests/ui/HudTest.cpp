@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/Lifetime.h"
+#include "core/UTMath.h"
+#include "core/events/AccountEvents.h"
+#include "core/events/FeatureEvents.h"
+#include "core/events/HudEvents.h"
+#include "core/events/RestaurantEvents.h"
+#include "core/events/SceneEvents.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/Director.h"
+#include "features/BVTurboMode.h"
+#include "model/BVGameModel.h"
+#include "tests/playtest/Driver.h"
+#include "tests/playtest/Screen.h"
+#include "ui/UIAlert.h"
+#include "ui/UIExclamation.h"
+#include "ui/UIHappinessBar.h"
+#include "ui/UILeftPanel.h"
+#include "ui/UIMain.h"
+#include "ui/UIOnLineStatusIcon.h"
+#include "ui/UIPanelStack.h"
+#include "ui/UIPortraitDialog.h"
+#include "ui/UITop.h"
+#include "world/BVScene.h"
+#include "world/BVTiledMap.h"
+
+using namespace stage;
+
+namespace {
+
+class Hud : public ::testing::Test {
+protected:
+    explicit Hud(Size view = {1136, 640}) : game({.size = view}) {
+        game.run("given tutorial done\ngiven restaurant 2 2 6\nenter\nwait 6");
+        hud = UIMain::getInstance();
+        model = BVGameModel::getInstance();
+        hud->popAllPanels();
+        game.wait(0.5);
+    }
+
+    template <class Dialog = UIPortraitDialog>
+    Dialog* openDialog() {
+        auto* dialog = make_auto<Dialog>();
+        hud->showDialog(dialog);
+        return dialog;
+    }
+
+    playtest::Driver game;
+    UIMain* hud = nullptr;
+    BVGameModel* model = nullptr;
+};
+
+class HudAtAspect : public ::testing::WithParamInterface<int>, public Hud {
+protected:
+    HudAtAspect() : Hud({GetParam(), 640}) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Widths, HudAtAspect, ::testing::Values(853, 1136, 1493));
+
+constexpr const char* kTapMask = "tap 20 320";
+
+TEST_F(Hud, ConfirmAnswersOnceHoweverItIsClosed) {
+    const struct {
+        const char* input;
+        bool locked;
+        const char* answers;
+    } cases[] = {
+        {"tap-text 确定按钮", false, "y"},
+        {"tap-text 取消按钮", false, "n"},
+        {"tap 880 440", false, "n"},
+        {kTapMask, false, "n"},
+        {"back", false, "n"},
+        {"tap-text 确定按钮", true, "y"},
+        {kTapMask, true, ""},
+        {"back", true, ""},
+    };
+    for (const auto& [input, locked, expected] : cases) {
+        std::string answers;
+        (hud->*(locked ? &UIMain::showConfirmLocked : &UIMain::showConfirm))(
+            "?", [&](bool yes) { answers += yes ? "y" : "n"; });
+        game.wait(0.5);
+        game.run(input);
+        game.run(kTapMask);
+        game.wait(0.5);
+        EXPECT_EQ(answers, expected) << input;
+        EXPECT_EQ(hud->hasPanelInStack(), answers.empty()) << input;
+        hud->popAllPanels();
+        game.wait(0.5);
+    }
+}
+
+TEST_F(Hud, BackKeyClosesFromTheTopAndThenLeaves) {
+    hud->showAlertBox("lower");
+    hud->showAlertBox("upper");
+    openDialog()->showMissionMan("news", true);
+    EXPECT_EQ(hud->panelStack()->panels()[0]->zOrder(), 20);
+    EXPECT_EQ(hud->panelStack()->panels()[1]->zOrder(), 30);
+
+    hud->showIndicator();
+    game.run("wait 0.5\nback\nexpect texts news");
+    hud->hideIndicator();
+    game.run("back\nexpect texts not news\nexpect panels = 2");
+    // The mask lies between the two, so this tap on neither closes only the upper one.
+    game.run(kTapMask);
+    game.run("wait 0.5\nexpect texts not upper\nexpect texts lower\nback\nwait 0.5\nexpect panels empty");
+    game.run("expect scene restaurant\nback\nawait 5 scene ended");
+}
+
+TEST_P(HudAtAspect, GuideTurnsByAnyCornerOrTheBackKeyAndCompletesOnce) {
+    int completions = 0;
+    openDialog<UIProtraitDialogLong>()->showGuide({{"one"}, {"two"}, {"three", false}}, [&] { ++completions; });
+    game.run("wait 0.5\nexpect texts one\ntap 2 2\nexpect texts two\nexpect frames arrow_vertical_down");
+    game.tap({visibleSize().width - 2, visibleSize().height - 2});
+    game.run("expect texts three\nexpect frames portrait_nagetive\nexpect frames not arrow_vertical_down");
+    EXPECT_EQ(completions, 0);
+    game.back();
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(hud->canMainUITrigger());
+}
+
+TEST_F(Hud, CountersRollUpAndSnapDown) {
+    Label* label = make<Label>();
+    hud->addChild(label);
+    UTRollLabel& roll = hud->topBar()->renqiRoll;
+    roll.init(label);
+    roll.set(0);
+    model->setRenqi(1000);
+    game.wait(0.21);
+    EXPECT_NEAR(std::stoi(label->text()), 500, 50);
+    game.wait(0.3);
+    EXPECT_EQ(label->text(), "1000");
+    model->setRenqi(400);
+    game.wait(0.05);
+    EXPECT_EQ(label->text(), "400");
+
+    model->setCash(123456789012345);
+    game.run("await 1 texts 123456789012345");
+    for (const Label* shown : playtest::shown<Label>()) {
+        if (shown->text() == "123456789012345") {
+            EXPECT_EQ(shown->lineCount(), 1);
+        }
+    }
+}
+
+TEST_F(Hud, OverlappingFlightsReturnTheTopBarToItsPlace) {
+    UITop* bar = hud->topBar();
+    const int restingZ = bar->zOrder();
+    const auto children = bar->children().size();
+    DropVO drop{.x = 500, .y = 300, .amount = 77};
+    bar->flyDrop(DROP_COIN, &drop, false, true);
+    game.run("wait 0.3\nexpect texts 77");
+    bar->flyDrop(DROP_RENQI, &drop, false, true);
+    emit(N_UI_COIN_FLY, &drop);
+    game.wait(0.85);
+    EXPECT_GT(bar->zOrder(), hud->panelStack()->zOrder());
+    game.wait(0.5);
+    EXPECT_EQ(bar->zOrder(), restingZ);
+    EXPECT_EQ(bar->children().size(), children);
+}
+
+TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {
+    model->activeNpc("accountant");
+    const auto before = model->cash;
+    hud->topBar()->addCashToAccountant(100);
+    game.wait(0.6);
+    hud->topBar()->addCashToAccountant(59);
+    game.run("wait 0.6\nexpect texts 159");
+    EXPECT_EQ(model->cash, before);
+    game.wait(1.6);
+    EXPECT_EQ(model->cash, before + 159);
+}
+
+TEST_F(Hud, GaugeFillsLaunchesAndDrains) {
+    UIHappinessBar* gauge = hud->happinessBar();
+    gauge->setPercent(1, 0);
+    game.wait(0.5);
+    EXPECT_EQ(gauge->getPercent(), 0);
+
+    BVTurboMode* turbo = BVTurboMode::getInstance();
+    turbo->pickOne();
+    game.run("wait 0.5\nexpect texts not 启动disco");
+    EXPECT_FLOAT_EQ(gauge->getPercent(), 1.f / turbo->getMax());
+    turbo->pickSome(turbo->getMax());
+    game.run("wait 0.5\ntap-text 启动disco\nwait 3\nexpect texts not 启动disco");
+    EXPECT_TRUE(turbo->isTurboOn());
+    EXPECT_GT(gauge->getPercent(), 0.1f);
+    EXPECT_LT(gauge->getPercent(), 0.9f);
+    ASSERT_TRUE(game.waitUntil([&] { return !turbo->isTurboOn(); }, 20));
+    EXPECT_LT(gauge->getPercent(), 0.02f);
+}
+
+TEST_F(Hud, StatusIconComesBackFromOverlappingUploads) {
+    auto* icon = make_auto<UIOnLineStatusIcon>();
+    hud->addChild(icon);
+    const auto shownFrame = [icon] {
+        for (Node* picture : icon->children()) {
+            if (picture->isVisible()) return static_cast<Sprite*>(picture)->frameName();
+        }
+        return std::string();
+    };
+    EXPECT_EQ(shownFrame(), "");
+    icon->playUploadAnimate();
+    game.wait(10);
+    icon->playUploadAnimate();
+    game.wait(25);
+    EXPECT_NE(shownFrame(), "online_status_connected");
+    game.wait(6);
+    EXPECT_EQ(shownFrame(), "online_status_connected");
+
+    icon->playUploadAnimate();
+    icon->setState(UIOnLineStatusIcon::kOffline);
+    game.wait(31);
+    EXPECT_EQ(shownFrame(), "offline_status");
+}
+
+TEST_F(Hud, MissionButtonCallsForAttentionAndOutlastsEditMode) {
+    emit(N_MODEL_TASK_ADDED);
+    game.run("tap 40 550\nexpect panels UITaskDetailPanel");
+    hud->taskPanelOpen = true;
+    emit(N_MODEL_TASK_FINISHED);
+    game.run("expect frames notaskup\nback\nwait 0.5");
+    hud->taskPanelOpen = false;
+
+    hud->showEditModeUI(true);
+    hud->setMachineExchangingPrice(321);
+    emit(N_MODEL_TASK_FINISHED);
+    game.run("expect texts 321\nexpect nodes not UITop\nexpect nodes not UIHappinessBar\nexpect frames not has task");
+    hud->showEditModeUI(false);
+    game.run("expect texts not 编辑模式操作提示\nexpect nodes UIHappinessBar\nexpect frames has task_up_");
+}
+
+TEST_F(Hud, ExclamationPointsFromTheEdgeAndTakesTheCameraThere) {
+    game.zoom(4);
+    const Node* map = BVScene::getInstance()->map();
+    const Vec2 above = map->toLocal({visibleSize().width / 2, visibleSize().height + 200});
+    hud->addExclamation(utmath::calcTilePosCenter(above.x, above.y));
+    game.wait(0.1);
+    const auto marks = playtest::shown<UIExclamation>();
+    ASSERT_EQ(marks.size(), 1u);
+    const Weak<UIExclamation> mark = marks[0];
+    EXPECT_NEAR(marks[0]->x(), visibleSize().width / 2, 80);
+    EXPECT_FLOAT_EQ(marks[0]->y(), visibleSize().height - 35.25f);
+
+    game.tap(marks[0]->position());
+    game.run("await 3 nodes not UIExclamation");
+    EXPECT_TRUE(mark.get());
+    game.wait(5);
+    EXPECT_FALSE(mark.get());
+}
+
+TEST_F(Hud, ShakesEndWhereTheyBegan) {
+    const Vec2 centre = hud->panelStack()->position();
+    emit(N_SHAKE_START);
+    emit(N_SHAKE_ONCE);
+    game.wait(0.44);
+    EXPECT_NE(hud->topBar()->x(), 0);
+    emit(N_SHAKE_STOP);
+    EXPECT_EQ(hud->topBar()->x(), 0);
+    emit(N_SHAKE_ONCE);
+    game.wait(0.3);
+    EXPECT_NEAR(hud->topBar()->x(), 0, 0.01);
+    EXPECT_EQ(hud->panelStack()->position(), centre);
+}
+
+TEST_F(Hud, BarrageCrossesTheScreenAndGoes) {
+    const auto children = hud->children().size();
+    emit(UI_BULLET_TEXT, {"no portrait"});
+    EXPECT_EQ(hud->children().size(), children);
+    emit(UI_BULLET_TEXT, {"hello", "icon_cash"});
+    emit(N_ALERT_LABEL_SHAKE, "trembling");
+    const Weak<Node> line = hud->children().back().get();
+    game.run("wait 3.75\nexpect texts hello");
+    EXPECT_NEAR(line.get()->x(), visibleSize().width / 2, 5);
+    game.wait(11.5);
+    EXPECT_FALSE(line.get());
+}
+
+TEST_F(Hud, LeftPanelListsAKindPerRowAndFinishesItsSlide) {
+    std::set<int> kinds;
+    for (const BVCustomerVO* customer : model->customers) kinds.insert(kindOf(customer->detailedId));
+    ASSERT_FALSE(kinds.empty());
+    hud->showLeftPanel();
+    hud->showLeftPanel();
+    game.wait(0.4);
+    const UILeftPanel* panel = playtest::shown<UILeftPanel>().at(0);
+    EXPECT_EQ(panel->x(), 0);
+    const auto isRow = [](const NineSlice* frame) { return frame->frameName() == "mainframe_2"; };
+    EXPECT_EQ(std::ranges::count_if(playtest::shown<NineSlice>(), isRow), std::ssize(kinds));
+    hud->showLeftPanel();
+    game.wait(0.4);
+    EXPECT_EQ(panel->x(), -320);
+}
+
+TEST_F(Hud, SharingWritesItsPicture) {
+    game.run("tap-frame share\nwait 0.5\nexpect log has shareImage.jpg");
+    EXPECT_GT(std::filesystem::file_size(files::writablePath() + "shareImage.jpg"), 20000u);
+}
+
+}  // namespace
