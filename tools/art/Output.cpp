@@ -13,7 +13,7 @@
 namespace art {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 constexpr int kExtrusion = 2;
 constexpr int kFontPageWidth = 512;
 
