@@ -1,8 +1,112 @@
 #include "boardgame/UIMonopolyGameReportPanel.h"
 
-#include "core/NotYet.h"
+#include <algorithm>
 
-bool UIMonopolyGameReportPanel::init(const std::unordered_map<std::string, int>&) {
-    NOT_YET("UIMonopolyGameReportPanel::init");
-    return UIPanelBase::init(600, 400);
+#include "BVResUtil.h"
+#include "boardgame/BoardViews.h"
+#include "core/BVTimer.h"
+#include "core/Lifetime.h"
+#include "core/UTLanguage.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "model/BVGameModel.h"
+#include "panels/shop/UIProfileLi.h"
+#include "ui/UIMain.h"
+#include "ui/UITop.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr int kVisibleRows = 5;
+constexpr float kFirstRowY = -105;
+constexpr float kRowPitch = 60;
+constexpr float kSecondsPerRow = 1.1f;
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kFlightSeconds = 0.5f;
+
+// A kind that is not named here, such as unsold shares, is worth nothing.
+void credit(const std::string& kind, int amount) {
+    BVGameModel* model = BVGameModel::getInstance();
+    if (kind == "mpg_cash") {
+        model->setCash(model->CASH + amount, false);
+    } else if (kind == "mpg_oil") {
+        model->setRenqi(model->RENQI + amount);
+    } else if (kind == "cus" || kind == "advence_cus") {
+        model->addCustomer(amount, kind == "advence_cus");
+    } else if (kind == "sauce") {
+        model->addRandomSauceToWareHouse(amount);
+    } else if (kind == "line_speed_up" || kind == "all_line_speed_up") {
+        model->addLineSpeedUpPack(amount, kind == "all_line_speed_up");
+    }
+}
+
+}  // namespace
+
+bool UIMonopolyGameReportPanel::init(const std::unordered_map<std::string, int>& results) {
+    UIPanelBase::init(735, 395);
+    setTitle("mpg_report_title");
+    for (const auto& [kind, amount] : results) units_.push_back({kind, amount});
+    // The VIPs come first, so that they get the restaurant's last free places.
+    std::ranges::sort(units_, {}, [](const ReportUnit& unit) { return std::pair(unit.kind != "advence_cus", unit.kind); });
+    for (int i = 0; i < std::ssize(units_); ++i) addRow(i);
+    BVTimer::after(1, "MPG_RELEASE_REWARDS", whileAlive(this, &UIMonopolyGameReportPanel::releaseRewards));
+    return true;
+}
+
+void UIMonopolyGameReportPanel::addRow(int index) {
+    const ReportUnit& unit = units_[index];
+    auto* row = make_auto<UIProfileLi>();
+    row->setContent(unit.kind + "_report_icon", tr(unit.kind + "_report_text", unit.amount), 1);
+    row->setPosition({0, kFirstRowY - kRowPitch * index});
+    row->setVisible(index < kVisibleRows);
+    board::fadeTogether(row);
+    addChild(row);
+    rows_.push_back(row);
+}
+
+void UIMonopolyGameReportPanel::releaseRewards() {
+    for (int i = 0; i < std::ssize(rows_); ++i) {
+        rows_[i]->run(act::sequence(
+            {act::delay(i * kSecondsPerRow), act::call([this, i] { releaseRewardByUnit(units_[i]); }),
+             act::delay(kSlideSeconds), act::call([this, i] { moveUpRowsAfter(i); }),
+             act::parallel({act::moveTo(kSlideSeconds, {-200, kFirstRowY}), act::fadeOut(kSlideSeconds)})}));
+    }
+}
+
+void UIMonopolyGameReportPanel::moveUpRowsAfter(int index) {
+    for (int i = index + 1; i < std::ssize(rows_); ++i) {
+        if (i == index + kVisibleRows) {
+            rows_[i]->setVisible(true);
+            rows_[i]->setOpacity(0);
+        }
+        rows_[i]->run(act::parallel({act::moveBy(kSlideSeconds, {0, kRowPitch}), act::fadeIn(kSlideSeconds)}));
+    }
+}
+
+void UIMonopolyGameReportPanel::releaseRewardByUnit(ReportUnit& unit) {
+    if (std::exchange(unit.released, true)) return;
+    const bool isCash = unit.kind == "mpg_cash";
+    if (!isCash && unit.kind != "mpg_oil") return credit(unit.kind, unit.amount);
+
+    flyToTopBar(isCash, unit.amount);
+    // On the scene, so that the money arrives even if the panel is closed meanwhile.
+    director().runningScene()->scheduleOnce(isCash ? "CLAIM_REWARD_DELAY_CASH_MPG" : "CLAIM_REWARD_DELAY_OIL_MPG",
+                                            kFlightSeconds, [unit] { credit(unit.kind, unit.amount); });
+}
+
+void UIMonopolyGameReportPanel::flyToTopBar(bool isCash, int amount) {
+    const DropVO drop{.x = x() - 300, .y = y() - 100, .amount = amount};
+    UIMain::getInstance()->topBar()->flyDrop(isCash ? DROP_COIN : DROP_RENQI, &drop, false, true);
+    BVResUtil::playSfx("coin.mp3");
+}
+
+void UIMonopolyGameReportPanel::closeMe() {
+    if (std::ranges::all_of(units_, &ReportUnit::released)) UIPanelBase::closeMe();
+}
+
+void UIMonopolyGameReportPanel::onRemoveFromStack() {
+    for (ReportUnit& unit : units_) {
+        if (!std::exchange(unit.released, true)) credit(unit.kind, unit.amount);
+    }
 }

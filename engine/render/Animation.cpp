@@ -47,6 +47,11 @@ void Animation::store(const std::string& key, Animation* animation) {
     cache()[key] = animation;
 }
 
+void Animation::forgetUnloaded() {
+    const auto isUnloaded = [](const SpriteFrame* frame) { return SpriteFrame::find(frame->name()) != frame; };
+    std::erase_if(cache(), [&](const auto& entry) { return std::ranges::any_of(entry.second->frames(), isUnloaded); });
+}
+
 void Animation::addFrame(SpriteFrame* frame) {
     if (frame) frames_.emplace_back(frame);
 }

@@ -17,6 +17,8 @@ public:
     // Null when nothing was stored under the key.
     static Animation* find(const std::string& key);
     static void store(const std::string& key, Animation* animation);
+    // Drops the stored animations that show a frame of an unloaded sheet, and with them their hold on its texture.
+    static void forgetUnloaded();
 
     // Null is skipped.
     void addFrame(SpriteFrame* frame);
