@@ -29,9 +29,9 @@ constexpr float kFlightSeconds = 0.5f;
 void credit(const std::string& kind, int amount) {
     BVGameModel* model = BVGameModel::getInstance();
     if (kind == "mpg_cash") {
-        model->setCash(model->CASH + amount, false);
+        model->setCash(model->cash + amount, false);
     } else if (kind == "mpg_oil") {
-        model->setRenqi(model->RENQI + amount);
+        model->setRenqi(model->renqi + amount);
     } else if (kind == "cus" || kind == "advence_cus") {
         model->addCustomer(amount, kind == "advence_cus");
     } else if (kind == "sauce") {
@@ -48,7 +48,8 @@ bool UIMonopolyGameReportPanel::init(const std::unordered_map<std::string, int>&
     setTitle("mpg_report_title");
     for (const auto& [kind, amount] : results) units_.push_back({kind, amount});
     // The VIPs come first, so that they get the restaurant's last free places.
-    std::ranges::sort(units_, {}, [](const ReportUnit& unit) { return std::pair(unit.kind != "advence_cus", unit.kind); });
+    std::ranges::sort(units_, {},
+                      [](const ReportUnit& unit) { return std::pair(unit.kind != "advence_cus", unit.kind); });
     for (int i = 0; i < std::ssize(units_); ++i) addRow(i);
     BVTimer::after(1, "MPG_RELEASE_REWARDS", whileAlive(this, &UIMonopolyGameReportPanel::releaseRewards));
     return true;
