@@ -14,26 +14,11 @@ namespace {
 constexpr const char* kClockFile = "playtest-clock";
 constexpr double kTapSeconds = 0.05;
 constexpr int kGestureFrames = 12;
-constexpr float kPinchRadius = 80;
-
-using Contacts = std::vector<stage::Input::Contact>;
 
 std::int64_t startTime(const Options& options) {
     if (options.time) return *options.time;
     std::int64_t left = 0;
     return std::ifstream(options.profile / kClockFile) >> left ? left : support::kStartTime;
-}
-
-// `fingersAt` gives the fingers' places at a fraction of the gesture.
-void gesture(Driver& driver, const std::function<Contacts(float)>& fingersAt) {
-    stage::input().touchesBegan(fingersAt(0));
-    for (int frame = 1; frame <= kGestureFrames; ++frame) {
-        driver.step();
-        stage::input().touchesMoved(fingersAt(static_cast<float>(frame) / kGestureFrames));
-    }
-    driver.step();
-    stage::input().touchesEnded(fingersAt(1));
-    driver.step();
 }
 
 }  // namespace
@@ -122,16 +107,20 @@ void Driver::hold(stage::Vec2 point, double seconds) {
 
 void Driver::drag(stage::Vec2 from, stage::Vec2 to) {
     requireRunning();
-    gesture(*this, [=](float t) { return Contacts{{0, from + (to - from) * t}}; });
+    stage::input().touchesBegan({{0, from}});
+    for (int frame = 1; frame <= kGestureFrames; ++frame) {
+        step();
+        stage::input().touchesMoved({{0, from + (to - from) * (static_cast<float>(frame) / kGestureFrames)}});
+    }
+    step();
+    stage::input().touchesEnded({{0, to}});
+    step();
 }
 
 void Driver::zoom(float factor) {
     requireRunning();
-    const stage::Vec2 centre = stage::visibleSize().centre();
-    gesture(*this, [=](float t) {
-        const stage::Vec2 reach{kPinchRadius * (1 + (factor - 1) * t), 0};
-        return Contacts{{0, centre - reach}, {1, centre + reach}};
-    });
+    stage::input().pinch(stage::visibleSize().centre(), factor);
+    step();
 }
 
 void Driver::back() {

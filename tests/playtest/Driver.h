@@ -59,7 +59,7 @@ public:
     void tap(stage::Vec2 point);
     void hold(stage::Vec2 point, double seconds);
     void drag(stage::Vec2 from, stage::Vec2 to);
-    void zoom(float factor);
+    void zoom(float factor);  // as the mouse wheel does
     void back();
 
     // The game is in the background while the device's and the server's clocks move on.

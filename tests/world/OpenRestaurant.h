@@ -1,0 +1,31 @@
+// The running game past its tutorial, for tests that look at the world's own objects.
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "model/BVGameModel.h"
+#include "tests/playtest/Driver.h"
+#include "world/BVScene.h"
+#include "world/BVTiledMap.h"
+
+class OpenRestaurant : public testing::Test {
+protected:
+    // `given` holds the script lines that prepare the save.
+    void open(const std::string& given) {
+        game.run("given consent\ngiven tutorial done\n" + given + "\nenter\nwait 0.5");
+    }
+
+    static BVGameModel& model() { return *BVGameModel::getInstance(); }
+    static BVScene& scene() { return *BVScene::getInstance(); }
+    static BVTiledMap& map() { return *scene().map(); }
+
+    // Writes the events' names into `heard` whenever they are sent.
+    void listenTo(const auto&... events) {
+        (listeners.on(events, [this, name = events.name] { heard.emplace_back(name); }), ...);
+    }
+
+    playtest::Driver game;
+    Listeners listeners;
+    std::vector<std::string> heard;
+};
