@@ -37,7 +37,7 @@ constexpr int kLastTicketRoll = 54;
 constexpr int kShowerDrops = 10;
 constexpr float kShowerDelay = 3;
 constexpr float kShowerStagger = 0.05f;
-constexpr int kParting = 20;  // renqi
+constexpr int kPartingRenqi = 20;
 constexpr float kPartingDelay = 3.1f;
 
 int roundedUp(double coins) {
@@ -172,7 +172,7 @@ void BVSceneMediator::onCustomerExplode(VWCustomer& customer, BVCustomerVO& reco
         dropAt(customer, DROP_TICKET, ticketsEach, delay);
     }
     if (coins % drops > 0) dropAt(customer, DROP_COIN, static_cast<int>(coins % drops), kShowerDelay);
-    if (record.vipType == vip::kLeavesRenqi) dropAt(customer, DROP_RENQI, kParting, kPartingDelay);
+    if (record.vipType == vip::kLeavesRenqi) dropAt(customer, DROP_RENQI, kPartingRenqi, kPartingDelay);
 
     emit(N_ADD_EXCLAMATION, &customer);
     scene_->customerExplode(&record);

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr float kRampSeconds = 1;
+// The scene shakes meanwhile, and must not lift the picture's edge into view.
+constexpr float kOverscan = 1.035f;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ bool SceneEffectWrapper::init() {
     canvas_ = stage::make<stage::RenderTexture>(screen);
     picture_ = PostProcessing::create(canvas_->texture());
     picture_->setPosition(screen.centre());
+    picture_->setScale(kOverscan);
     picture_->setVisible(false);
     addChild(picture_);
     return true;

@@ -150,6 +150,18 @@ TEST_F(SceneMediator, ARaiseThatARebuildCutsShortStillReportsItsEnd) {
     EXPECT_EQ(map().meta()->dinings.size(), seats);
 }
 
+TEST_F(SceneMediator, OnlyAnAbsenceThatEarnedSomethingRebuildsTheWorld) {
+    open("given restaurant 1 1 5");
+    listenTo(N_MODEL_OFFLINE_PROFILE, N_SCENE_UPGRADE_FINISHED);
+    game.run("away 3\nwait 1");
+    EXPECT_THAT(heard, IsEmpty());
+
+    game.run("away 3600\nwait 1");
+    EXPECT_THAT(heard, ElementsAre("N_MODEL_OFFLINE_PROFILE", "N_SCENE_UPGRADE_FINISHED"));
+    EXPECT_GT(model().offline.offlineIncome, 0);
+    EXPECT_EQ(scene().customers().size(), 5);
+}
+
 TEST_F(SceneMediator, ANewGameStaysHiddenAndStillUntilItIsRaised) {
     game.run("given consent\nenter\nwait 5\naway 3600\nwait 5\nexpect objects empty");
     EXPECT_FALSE(stage::scheduler().isScheduled(BVSceneMediator::instance, "CUSTOMER_SPAWN_SCHEDULER"));
