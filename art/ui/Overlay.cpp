@@ -108,7 +108,7 @@ ART(offerBubbles) {
 ART(knocksAndShakes) {
     const Sheet sheet = mainSheet();
     sheet.frames("glassfragment_%02d", 4, {156, 156}, [](Canvas& c, int i, double) { drawCracks(c, i); });
-    sheet.frames("stomach_%02d", 5, {230, 230}, [](Canvas& c, int, double t) { stomach(c, 115, 115, 215, t); });
+    sheet.frames("stomach_%02d", 5, {200, 200}, [](Canvas& c, int, double t) { stomach(c, 100, 100, 188, t); });
 }
 
 ART(particles) {
