@@ -128,7 +128,7 @@ void UIMedicalCartInfoPanel::initRight() {
 void UIMedicalCartInfoPanel::addUpgradeButton(const BVMedicalCartDetail* next) {
     BVButton* upgrade = addButton(
         {.type = next ? BTN_YELLOW_CASH : BTN_YELLOW, .centre = {kRightCentre, kButtonY}, .size = kButtonSize, .caption = "升级按钮"},
-        [this] { BVGameModel::getInstance()->upgradeMedicalCart(cart_); });
+        [this] { onUpgrateClick(); });
     if (next) upgrade->setVal(next->buildPrice);
     upgrade->setEnabled(next != nullptr);
 }
@@ -141,7 +141,19 @@ void UIMedicalCartInfoPanel::addUpgradeCountdown(const BVMedicalCartDetail& next
                                            .paidType = BTN_GREEN_OIL,
                                            .paidCaption = "完成按钮"};
     make_auto<UIBuildCountdown>(
-        this, kLayout, [this] { BVGameModel::getInstance()->finishUpgradeMedicalCartOil(cart_); },
-        [this] { BVGameModel::getInstance()->finishUpgradeMedicalCart(cart_); })
+        this, kLayout, [this] { onOilFinishClick(); },
+        [this] { onFinishClick(); })
         ->start(cart_->buildStartTime, next.buildDuration);
+}
+
+void UIMedicalCartInfoPanel::onUpgrateClick() const {
+    BVGameModel::getInstance()->upgradeMedicalCart(cart_);
+}
+
+void UIMedicalCartInfoPanel::onOilFinishClick() const {
+    BVGameModel::getInstance()->finishUpgradeMedicalCartOil(cart_);
+}
+
+void UIMedicalCartInfoPanel::onFinishClick() const {
+    BVGameModel::getInstance()->finishUpgradeMedicalCart(cart_);
 }

@@ -23,6 +23,9 @@ private:
 
     void onReceiveCustomer(const std::vector<long>& cartAndTime);
     void onMachineInfoClick() const;
+    void onUpgrateClick() const;
+    void onOilFinishClick() const;
+    void onFinishClick() const;
 
     UICommonProgressBar* treatment_ = nullptr;
 };

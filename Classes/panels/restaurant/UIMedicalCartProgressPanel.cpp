@@ -15,8 +15,8 @@ bool UIMedicalCartProgressPanel::init(BVMedicalCartVO* cart) {
     addPicture(*cart->detail, {2, -140}, 0.8f);
 
     auto* countdown = make_auto<UIBuildCountdown>(
-        this, BuildCountdownLayout{}, [cart] { BVGameModel::getInstance()->finishBuildingMedicalCartOil(cart); },
-        [cart] { BVGameModel::getInstance()->finishBuildingMedicalCart(cart); });
+        this, BuildCountdownLayout{}, [this] { onOilFinishClick(); },
+        [this] { onFinishClick(); });
     const BVNewbeGuide* guide = BVNewbeGuide::getInstance();
     if (guide->isGuided("hospital4") && guide->shouldGuide("hospital5")) {
         countdown->onTimeUp = [countdown] { UIHandHelper::castTo(countdown->finishButton()); };
@@ -26,4 +26,12 @@ bool UIMedicalCartProgressPanel::init(BVMedicalCartVO* cart) {
     closeOn(N_MODEL_FINISH_BUILDING_MEDICAL_CART);
     UISyncScene::getInstance()->hideGuideSquare();
     return true;
+}
+
+void UIMedicalCartProgressPanel::onOilFinishClick() const {
+    BVGameModel::getInstance()->finishBuildingMedicalCartOil(cart_);
+}
+
+void UIMedicalCartProgressPanel::onFinishClick() const {
+    BVGameModel::getInstance()->finishBuildingMedicalCart(cart_);
 }

@@ -6,4 +6,8 @@
 class UIMedicalCartProgressPanel : public UIMedicalCartPanel {
 public:
     bool init(BVMedicalCartVO* cart);
+
+private:
+    void onOilFinishClick() const;
+    void onFinishClick() const;
 };
