@@ -175,8 +175,9 @@ TEST_F(Fixtures, ACartTakesNoTapsWhileItsDroneFlies) {
 
 TEST(MedicalCart, AnUpgradeInMidTreatmentRetimesItAndSetsTheFee) {
     playtest::Driver game;
-    game.run("given tutorial done\ngiven restaurant 2 1 0\ngiven cash 900000\ngiven cart 1001\n"
-             "given patient 1001 1\nenter\nawait 30 frames has _bubble_\ntap-sickness");
+    game.run(
+        "given tutorial done\ngiven restaurant 2 1 0\ngiven cash 900000\ngiven cart 1001\n"
+        "given patient 1001 1\nenter\nawait 30 frames has _bubble_\ntap-sickness");
     BVGameModel& model = *BVGameModel::getInstance();
     BVMedicalCartVO* cart = model.getMedicalCartByKind(1);
     ASSERT_TRUE(game.waitUntil([cart] { return !cart->idle; }, 90));

@@ -86,8 +86,8 @@ bool UIDecorationLi::buy(bool withRenqi) {
 
 void UIDecorationLi::onApplyAllBtnClick() {
     UIMain::getInstance()->showConfirm(tr("全部使用二次确认"), whileAlive(this, [this](bool confirmed) {
-        if (!confirmed) return;
-        emit(N_CLICK_APPLY_TO_ALL_DEC, this);
-        emit(N_CLICK_APPLY_TO_ALL_DEC_PANEL, this);
-    }));
+                                           if (!confirmed) return;
+                                           emit(N_CLICK_APPLY_TO_ALL_DEC, this);
+                                           emit(N_CLICK_APPLY_TO_ALL_DEC_PANEL, this);
+                                       }));
 }

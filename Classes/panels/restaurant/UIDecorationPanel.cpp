@@ -32,7 +32,10 @@ void UIDecorationPanel::show(VWDecoration* decoration) {
     std::vector<DecoMutantVO> variants;
     for (int id = 0; id < decoration->numMutations(); ++id) {
         const bool owned = BVGameModel::getInstance()->isDecoBought(record_.resId, id);
-        variants.push_back({&record_, id, id == record_.mutantId ? DECO_IN_PLACE : owned ? DECO_OWNED : DECO_NOT_OWNED});
+        variants.push_back({&record_, id,
+                            id == record_.mutantId ? DECO_IN_PLACE
+                            : owned                ? DECO_OWNED
+                                                   : DECO_NOT_OWNED});
     }
     sortDecoMutants(variants);
     cards_->setList(std::move(variants));

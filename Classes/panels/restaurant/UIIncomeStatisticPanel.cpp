@@ -76,9 +76,10 @@ void UIIncomeTabView::addOfflineAdvice(Node* content) {
         empty ? "离线收益面板招募提示" : format("离线收益面板小提示%d", randomInt(0, kOfflineTips - 1));
     ui::addLabel(content, {.key = key, .size = 20, .box = {10, 357, kContentSize.width - 20, 60}, .bold = true});
     if (!empty) return;
-    ui::addButton(content,
-                  {.type = BTN_RED, .centre = {kContentSize.width / 2, 180}, .size = {307, 81}, .caption = "招募顾客按钮"},
-                  onClickBooth);
+    ui::addButton(
+        content,
+        {.type = BTN_RED, .centre = {kContentSize.width / 2, 180}, .size = {307, 81}, .caption = "招募顾客按钮"},
+        onClickBooth);
 }
 
 void UIIncomeTabView::onClickBooth() {

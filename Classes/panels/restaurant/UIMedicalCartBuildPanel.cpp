@@ -29,8 +29,9 @@ bool UIMedicalCartBuildPanel::init(BVMedicalCartVO* cart) {
               .color = kAccent})
         ->setOutline(color::kBlack, kAccentOutline);
 
-    BVButton* build = addButton({.type = BTN_YELLOW_CASH, .centre = {2, -482}, .size = {313, 85}, .caption = "建造按钮"},
-                                [this] { onSetupClick(); });
+    BVButton* build =
+        addButton({.type = BTN_YELLOW_CASH, .centre = {2, -482}, .size = {313, 85}, .caption = "建造按钮"},
+                  [this] { onSetupClick(); });
     build->setVal(cart->detail->buildPrice);
     if (tutorialAsksForBuild()) UIHandHelper::castTo(build);
 

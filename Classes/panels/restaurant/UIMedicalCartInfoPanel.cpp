@@ -126,9 +126,11 @@ void UIMedicalCartInfoPanel::initRight() {
 }
 
 void UIMedicalCartInfoPanel::addUpgradeButton(const BVMedicalCartDetail* next) {
-    BVButton* upgrade = addButton(
-        {.type = next ? BTN_YELLOW_CASH : BTN_YELLOW, .centre = {kRightCentre, kButtonY}, .size = kButtonSize, .caption = "升级按钮"},
-        [this] { onUpgrateClick(); });
+    BVButton* upgrade = addButton({.type = next ? BTN_YELLOW_CASH : BTN_YELLOW,
+                                   .centre = {kRightCentre, kButtonY},
+                                   .size = kButtonSize,
+                                   .caption = "升级按钮"},
+                                  [this] { onUpgrateClick(); });
     if (next) upgrade->setVal(next->buildPrice);
     upgrade->setEnabled(next != nullptr);
 }
@@ -141,8 +143,7 @@ void UIMedicalCartInfoPanel::addUpgradeCountdown(const BVMedicalCartDetail& next
                                            .paidType = BTN_GREEN_OIL,
                                            .paidCaption = "完成按钮"};
     make_auto<UIBuildCountdown>(
-        this, kLayout, [this] { onOilFinishClick(); },
-        [this] { onFinishClick(); })
+        this, kLayout, [this] { onOilFinishClick(); }, [this] { onFinishClick(); })
         ->start(cart_->buildStartTime, next.buildDuration);
 }
 

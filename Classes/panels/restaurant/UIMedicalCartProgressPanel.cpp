@@ -15,8 +15,7 @@ bool UIMedicalCartProgressPanel::init(BVMedicalCartVO* cart) {
     addPicture(*cart->detail, {2, -140}, 0.8f);
 
     auto* countdown = make_auto<UIBuildCountdown>(
-        this, BuildCountdownLayout{}, [this] { onOilFinishClick(); },
-        [this] { onFinishClick(); });
+        this, BuildCountdownLayout{}, [this] { onOilFinishClick(); }, [this] { onFinishClick(); });
     const BVNewbeGuide* guide = BVNewbeGuide::getInstance();
     if (guide->isGuided("hospital4") && guide->shouldGuide("hospital5")) {
         countdown->onTimeUp = [countdown] { UIHandHelper::castTo(countdown->finishButton()); };

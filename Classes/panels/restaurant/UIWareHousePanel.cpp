@@ -118,8 +118,9 @@ void UIWareHousePanel::showTutorialHint() {
 
 void UIWareHousePanel::offerOneMoreSlot() {
     BVGameModel* model = BVGameModel::getInstance();
-    UIMain::getInstance()->showPanelOnStack(UIUnlockPanel::forOneMorePlace(
-        model->getUnlockStackCostInWareHouse(), tr("仓库槽位解锁描述"), [model] { model->unlockOneMoreStackInWareHouse(); }));
+    UIMain::getInstance()->showPanelOnStack(
+        UIUnlockPanel::forOneMorePlace(model->getUnlockStackCostInWareHouse(), tr("仓库槽位解锁描述"),
+                                       [model] { model->unlockOneMoreStackInWareHouse(); }));
 }
 
 // ---- Describing and choosing ----
