@@ -103,6 +103,8 @@ BVFoodMachineVO* SmallRestaurant::addMachine(int lineX, int detailedId) {
 }
 
 BVCustomerVO* SmallRestaurant::addCustomer(int detailedId, int vipType) {
+    // A purchase makes the scene look at the booth, and an empty one would recruit somebody at once.
+    if (model.recruitList.empty()) model.loadCustomerResList();
     BVCustomerResVO entry;
     entry.detailed = model.tables.customerKind(detailedId);
     entry.vipType = vipType;
