@@ -66,11 +66,14 @@ void BVGameModel::customerPay(BVCustomerVO* customer) {
 
 void BVGameModel::customerGotDiningArea(BVCustomerVO* customer) {
     if (!isCustomerPresent(customer)) return;
+    // Every commit waits for the disk, and a full restaurant serves a meal a second.
+    Transaction transaction(*this);
     customer->lastHungryTime = gameTime();
     updateRow("customer", customer->id, {{"lastHungryTime", customer->lastHungryTime}});
     customer->mood = CustomerMood::Fed;
     emit(N_CUSTOMER_FULL, customer);
     customerAddExp(customer);
+    transaction.commit();
 }
 
 void BVGameModel::checkoutSpeedUp(BVLineVO* line) {

@@ -4,7 +4,8 @@
 #include "core/Lifetime.h"
 #include "core/UTMath.h"
 #include "core/events/SceneEvents.h"
-#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/events/Input.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -15,7 +16,9 @@
 #include "world/UIHeadChat.h"
 #include "world/UISyncScene.h"
 #include "world/UTShadowManager.h"
+#include "world/VWAdBubble.h"
 #include "world/VWCustomer.h"
+#include "world/VWVehicle.h"
 #include "world/VWNpc.h"
 
 namespace {
@@ -161,6 +164,32 @@ TEST_F(Actors, AReusedCartBubbleStaysWhereItWas) {
     const Vec2 usual = label->worldBox().origin();
     for (int shown = 0; shown < 2; ++shown) overlay->chatOf(walker)->makeMedicalCartPosition();
     EXPECT_EQ(label->worldBox().origin(), usual + Vec2(150, 150));
+}
+
+TEST_F(Actors, AVehicleKeepsItsDepthUpToDateAndVanishesAtItsGoal) {
+    const stage::Ref<VWVehicle> car = make_auto<VWVehicle>(DIR_DOWN_LEFT, Vec2(5, 0));
+    car->move({5, 18});
+    floor->addChild(car);
+    wait(14.9);
+    EXPECT_GE(car->zOrder(), utmath::calcZOrder(0, 16, 0));
+    EXPECT_TRUE(car->parent());
+    wait(0.2);
+    EXPECT_FALSE(car->parent());
+}
+
+TEST_F(Actors, TheAdBubbleHidesAndReportsATap) {
+    for (const char* sheet : {"UI.plist", "UI2.plist", "UI3.plist"}) stage::SpriteFrame::loadSheet(sheet);
+    auto* bubble = make_auto<VWAdBubble>();
+    bubble->setPosition({100, 200});
+    int taps = 0;
+    bubble->setCallback([&] { ++taps; });
+    map->addChild(bubble);
+    for (int tap = 0; tap < 2; ++tap) {
+        stage::input().touchesBegan({{0, {120, 180}}});
+        stage::input().touchesEnded({{0, {120, 180}}});
+    }
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(stage::badAssets(), Texts{});
 }
 
 TEST_F(Actors, QueuesSnakeInColumnsOfNine) {

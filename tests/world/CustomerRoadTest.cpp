@@ -159,6 +159,7 @@ TEST_F(CustomerRoad, ASickOneIsCuredThoughItsCartIsUpgradedOnTheWay) {
     for (int treatment = 0; treatment < 10 && record->sickType != BVCustomerVO::kCured; ++treatment) {
         if (treatment > 0) tapSickBubble();
         ASSERT_TRUE(reaches(CUSTOMER_IN_CART_LINE));
+        if (treatment == 0) look("in-line");
         ASSERT_TRUE(game.waitUntil([&] { return customer()->getState() != CUSTOMER_IN_CART_LINE; }, 60));
         EXPECT_EQ(dropped(DROP_COIN), cart->detail->securePrice);
     }
