@@ -56,6 +56,8 @@ void BVNewbeGuide::startDrive() {
     // New machines are introduced long after the tutorial is over.
     listeners_.on(N_MODEL_MACHINE_FINISH_NOTICE, this, &BVNewbeGuide::onMachineFinish);
     if (!UTLanguage::hasText("生病介绍引导0")) skipHospitalChapter();
+    // The last run may have ended during the first machine's dialog, which must not promise its reward a second time.
+    if (isGuided("c1")) takeStep("machineF");
     validateEventListeners();
     emit(N_GUIDE_UNLOCKEDLIST);
 }
