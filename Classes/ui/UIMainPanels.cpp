@@ -82,7 +82,11 @@ bool UIMain::isRealNamePanelOnTop() const {
 }
 
 void UIMain::releaseShowingDialog() {
-    Node* dialog = childByTag(kDialogTag);
+    // Of several dialogs the player sees the latest.
+    Node* dialog = nullptr;
+    for (Node* child : children()) {
+        if (child->tag() == kDialogTag) dialog = child;
+    }
     if (!dialog || !BVNewbeGuide::getInstance()->isGuided("open")) return;
     BVResUtil::playSfx("btn.wav");
     if (auto* portrait = dynamic_cast<UIPortraitDialog*>(dialog)) return portrait->dismiss();

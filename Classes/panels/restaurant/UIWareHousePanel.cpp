@@ -112,6 +112,8 @@ void UIWareHousePanel::showTutorialHint() {
     const Slot& first = slots_.front();
     if (!first.sauce || !guide->shouldGuide("sauce4") || !guide->isGuided("sauce3")) return;
     hintShown_ = true;
+    // The hand reaches over the neighbouring slots.
+    first.box->setZOrder(1);
     UIHandHelper::castTo(first.sauce);
     UIIconBubbleHelper::castTo(first.box)->setPosition(first.box->position() + Vec2(kSlotSide, 0));
 }
