@@ -37,10 +37,13 @@ std::vector<Places::iterator> writePage(const std::vector<Places::iterator>& wai
     for (const auto& bitmap : waiting) {
         rects.push_back({.w = bitmap->first.width() + 2 * kExtrusion, .h = bitmap->first.height() + 2 * kExtrusion});
     }
-    stbrp_context packer;
+    // The narrowest page that holds them all wastes least beside the tallest of them.
     std::vector<stbrp_node> nodes(kPageSize);
-    stbrp_init_target(&packer, kPageSize, kPageSize, nodes.data(), kPageSize);
-    stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()));
+    for (const int pageWidth : {kPageSize / 4, kPageSize / 2, kPageSize}) {
+        stbrp_context packer;
+        stbrp_init_target(&packer, pageWidth, kPageSize, nodes.data(), kPageSize);
+        if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) break;
+    }
 
     int width = 0, height = 0;
     for (const stbrp_rect& rect : rects) {
