@@ -1,5 +1,4 @@
 // The automatic login: from the remembered account, through the servers' questions, to the right save being in place.
-#include "core/Analytics.h"
 #include "core/Bridge.h"
 #include "core/Events.h"
 #include "core/UTLanguage.h"
@@ -7,20 +6,17 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Settings.h"
 #include "model/BVGameModel.h"
+#include "model/Login.h"
 #include "net/BVNetworkService.h"
+
+using login::kAccountSetting;
 
 namespace {
 
-constexpr const char* kAccountSetting = "account";
 constexpr const char* kSdkUserSetting = "ironvaleUserId";
 
 // A login may need a move to another server, a sign-up and an unbinding, each followed by a new attempt.
 constexpr int kMaxAttempts = 5;
-
-void logLoginEvent(const std::string& name) {
-    Analytics::LogEvent(name);
-    Bridge::logEvent(name);
-}
 
 // One attempt. Each step hands a copy of it to the next reply's callback.
 struct Login {
@@ -35,10 +31,8 @@ struct Login {
         model().onLoginDownloadFailed();
     }
 
-    static void failToFetchSave() { fail(tr("登陆自动下载失败")); }
-
     void start() const {
-        logLoginEvent("zenvoro_login_start");
+        login::logEvent("zenvoro_login_start");
         service().logIn(account, "", [*this](const MetaResponse& response) { onLogIn(response); });
     }
 
@@ -52,7 +46,7 @@ struct Login {
     }
 
     void onLogIn(const MetaResponse& response) const {
-        logLoginEvent(response.ok ? "zenvoro_login_success" : "zenvoro_login_failed");
+        login::logEvent(response.ok ? "zenvoro_login_success" : "zenvoro_login_failed");
         if (response.ok) return service().setSaveServerSelectionCallback([*this] { Login(*this).onSaveServerKnown(); });
         switch (response.code) {
             case ResultCode::OtherLoginServer: return service().validateGameSvr(account, thenAgain(response));
@@ -76,37 +70,7 @@ struct Login {
         }
         if (!response.ok && response.code == ResultCode::CloudSaveRefused) return fail(response.message);
 
-        service().checkIfServerContainsRecord([*this](const std::string& record, long saveTime, const MetaResponse&) {
-            if (record.empty()) return failToFetchSave();
-            const bool inCloud = record != "none";
-            if (BVGameModel::hasUserSave(account)) return resumeAccount(inCloud, saveTime);
-            startAccount(inCloud);
-        });
-    }
-
-    void resumeAccount(bool inCloud, long saveTime) const {
-        if (!model().changeToUserDir(account)) return failToFetchSave();
-        if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(failToFetchSave);
-        model().onLoginSuccess();
-    }
-
-    // The shared save is copied only once the server has said that it holds none. A copy made earlier, and left behind
-    // by a failure or a crash, would pass for the newer save at the next login and be uploaded over the real one.
-    void startAccount(bool inCloud) const {
-        const auto giveUp = [account = account] {
-            model().deleteUserDirIfExist(account);
-            failToFetchSave();
-        };
-        model().createUserDirIfNotExist(account);
-        if (!(inCloud ? model().changeToUserDir(account) : model().copyFileToUser(account))) return giveUp();
-        if (inCloud) return download(giveUp);
-        model().onLoginSuccess();
-    }
-
-    static void download(const std::function<void()>& onFailure) {
-        if (model().isDownloading()) return onFailure();
-        model().downloadData(
-            [onFailure](const MetaResponse& response) { response.ok ? model().onLoginSuccess() : onFailure(); });
+        login::openSave(account, [](bool opened) { opened ? model().onLoginSuccess() : fail(tr("登陆自动下载失败")); });
     }
 };
 
@@ -127,7 +91,7 @@ void BVGameModel::logInAutomatically() {
 }
 
 void BVGameModel::logInAutomaticallyOld() {
-    const std::string account = stage::settings().getString(kAccountSetting);
+    const std::string account = login::account();
     if (account.empty()) return onLoginDownloadFailed();
     Login{account}.start();
 }

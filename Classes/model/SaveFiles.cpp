@@ -170,4 +170,9 @@ std::optional<Bytes> unpackCloudFile(ByteView file) {
     return database;
 }
 
+bool isFolderName(const std::string& account) {
+    constexpr std::string_view kForbidden("/\\\0", 3);
+    return !account.empty() && account != "." && account != ".." && account.find_first_of(kForbidden) == account.npos;
+}
+
 }  // namespace save

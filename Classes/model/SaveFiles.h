@@ -47,4 +47,7 @@ bool replaceWithDraft(const std::string& database);
 std::optional<Bytes> packCloudFile(ByteView database);
 std::optional<Bytes> unpackCloudFile(ByteView file);
 
+// Whether an account of this name can have a folder: it is a plain file name.
+bool isFolderName(const std::string& account);
+
 }  // namespace save

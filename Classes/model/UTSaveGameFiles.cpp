@@ -17,10 +17,7 @@ namespace {
 using stage::files::writablePath;
 
 std::optional<std::string> folderOf(const std::string& account) {
-    constexpr std::string_view kForbidden("/\\\0", 3);
-    if (account.empty() || account == "." || account == ".." || account.find_first_of(kForbidden) != account.npos) {
-        return std::nullopt;
-    }
+    if (!save::isFolderName(account)) return std::nullopt;
     return writablePath() + account + "/";
 }
 

@@ -37,9 +37,15 @@ std::string percentEncoded(const std::string& text) {
     return encoded;
 }
 
-void reportFailure(const BVHttpClient::Reader& reader, int httpStatus, const std::string& error) {
+// When no server answered, the transport's own words ("bad URL", where none is known yet) would mislead the player.
+std::string messageOf(const http::Response& response) {
+    return response.status > 0 ? response.error : tr("server_unreachable_key");
+}
+
+void reportFailure(const BVHttpClient::Reader& reader, int httpStatus, std::string key, std::string message) {
     NetPack empty;
-    if (reader) reader(empty, {.ok = false, .httpStatus = httpStatus, .key = error});
+    if (reader)
+        reader(empty, {.ok = false, .httpStatus = httpStatus, .key = std::move(key), .message = std::move(message)});
 }
 
 }  // namespace
@@ -109,7 +115,7 @@ void BVHttpClient::CallGetRpcWithUrl(const std::string& url, GetHandler handler)
     http::send({.url = url}, [handler = std::move(handler)](const http::Response& response) {
         if (!handler) return;
         handler(response.ok() ? response.body : "",
-                {.ok = response.ok(), .httpStatus = response.status, .message = response.error});
+                {.ok = response.ok(), .httpStatus = response.status, .message = messageOf(response)});
     });
 }
 
@@ -122,10 +128,10 @@ void BVHttpClient::post(const std::string& path, RpcEnum rpc, const Writer& writ
                           .headers = {"Content-Type: application/octet-stream;"},
                           .body = std::string(request_.contents())};
     request_.clearBody();
-    if (!isSendable) return reportFailure(reader, 0, tr("text_too_long_key"));
+    if (!isSendable) return reportFailure(reader, 0, "text_too_long_key", tr("text_too_long_key"));
 
     http::send(std::move(request), [reply = reply_, reader = std::move(reader)](const http::Response& response) {
-        if (!response.ok()) return reportFailure(reader, response.status, response.error);
+        if (!response.ok()) return reportFailure(reader, response.status, response.error, messageOf(response));
         reply->Reset(response.body.data(), response.body.size());
         if (reader) reader(*reply, {.httpStatus = kHttpOk});
     });

@@ -34,7 +34,7 @@ bool BVNetworkService::parseServerError(NetPack& pack, MetaResponse& response) {
 bool BVNetworkService::parseHttpError(MetaResponse& response) {
     if (response.httpStatus == kHttpOk) return true;
     response.ok = false;
-    response.message = response.key;
+    if (response.message.empty()) response.message = response.key;
     return false;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/Button.h"
 #include "panels/shop/UIPrivicyPolicesPanel.h"
 #include "ui/Backdrop.h"
+#include "ui/LeaveGame.h"
 #include "ui/UIAlert.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIPanelStack.h"
@@ -38,12 +39,6 @@ std::vector<Vec2> dishPlaces(int width) {
     }
     places.insert(places.end(), {{width - 50, 320}, {width - 68, 300}, {width - 100, 220}});
     return places;
-}
-
-// These stores forbid a question of our own before leaving.
-bool leavesUnasked() {
-    return Bridge::getAppName() == "com.zenvoro.quillmoor.nearme.gamecenter" || Bridge::getFlavor() == "fourPlays" ||
-           Bridge::getPlatformName() == "pellimo";
 }
 
 }  // namespace
@@ -176,11 +171,7 @@ void UICover::handleKeyPress(int key) {
     if (key != kKeyBack || indicator_->isShowed()) return;
     if (IStackablePanel* top = panelStack_->top()) {
         if (!dynamic_cast<UIConsentPanel*>(top)) panelStack_->remove(top);
-    } else if (leavesUnasked()) {
-        Bridge::onExitGame();
     } else {
-        showConfirm(tr("exitgame_confirm"), [](bool confirmed) {
-            if (confirmed) Bridge::onExitGame();
-        });
+        leaveGame(this);
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "features/BVTimeModel.h"
 #include "model/BVGameModel.h"
+#include "model/Login.h"
 #include "net/BVNetworkService.h"
 #include "panels/shop/UIPrivicyPolicesPanel.h"
 #include "ui/UICover.h"
@@ -20,21 +21,6 @@
 using namespace stage;
 
 namespace {
-
-std::string account() {
-    return settings().getString("account");
-}
-
-void setLoginStatus(bool loggedIn) {
-    settings().set(stage::format("%s_login_status", account()), loggedIn);
-}
-
-std::string accountForDisplay() {
-    constexpr std::size_t kChannelSuffix = 4;
-    std::string name = account();
-    if (Bridge::getPlatformName() == "oppo" && name.size() >= kChannelSuffix) name.resize(name.size() - kChannelSuffix);
-    return name;
-}
 
 void readyToCopyHash() {
     if (const int backUp = settings().getInt("ID_HASH_BACK_UP")) settings().set("ID_HASH", backUp);
@@ -80,7 +66,7 @@ void UICover::changeLogoStatus(bool online) {
 }
 
 void UICover::startLogin() {
-    accountLabel_ = addCornerText(accountForDisplay(), 40);
+    accountLabel_ = addCornerText(login::accountForDisplay(), 40);
     listeners_.on(AUTO_LOGIN_SUCCESS, this, &UICover::onAutoLoginSuccessfully);
     listeners_.on(AUTO_LOGIN_FAILED, this, &UICover::enableSingleTouch);
     listeners_.on(AUTO_LOGIN_FAILED_PASSWORD_WRONG, [this] { onLoginRefused("自动登陆失败-密码错误"); });
@@ -140,8 +126,8 @@ void UICover::gotoGame() {
 }
 
 void UICover::onAutoLoginSuccessfully() {
-    accountLabel_->setText(account());
-    setLoginStatus(true);
+    accountLabel_->setText(login::account());
+    login::setStatus(true);
     enableSingleTouch();
     initMenu();
     changeLogoStatus(true);
@@ -159,6 +145,6 @@ void UICover::logoutForcely() {
     BVNetworkService::getInstance()->logOut();
     BVNetworkService::getInstance()->identifyByDeviceId = true;
     BVGameModel::getInstance()->changeToDefaultSavePath();
-    setLoginStatus(false);
+    login::setStatus(false);
     changeLogoStatus(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/BVGameModel.h"
+#include "model/Login.h"
 #include "net/BVNetworkService.h"
 #include "panels/shop/UISelectLanguage.h"
 #include "ui/UICover.h"
@@ -68,9 +69,7 @@ void UICover::onPanelLanguageChanged() {
 }
 
 void UICover::onZenvoroCloudLoadClick() {
-    if (BVGameModel::loggedInAccount().empty()) {
-        return showAlertBox("您尚未登录账号，无法使用云存档，请检查网络及账号状态并重启游戏");
-    }
+    if (BVGameModel::loggedInAccount().empty()) return showAlertBox(login::kNotLoggedInNotice);
     lockUI();
     BVNetworkService::getInstance()->checkIfServerContainsRecord(whileAlive(
         this, [this](const std::string& recordTime, long, const MetaResponse&) { onCloudRecord(recordTime); }));

@@ -11,8 +11,7 @@
 #include "panels/restaurant/UIUnlockPanel.h"
 #include "panels/restaurant/UIWareHousePanel.h"
 #include "panels/shop/UIDailyClaimPanel.h"
-#include "panels/shop/UIIdVerifyPanel.h"
-#include "panels/shop/UIIdVerifyPanelNoInput.h"
+#include "panels/shop/UIRealNamePanel.h"
 #include "ui/UIAlert.h"
 #include "ui/UIIndicator.h"
 #include "ui/UIMain.h"
@@ -77,8 +76,7 @@ bool UIMain::hasPanelInStack() const {
 }
 
 bool UIMain::isRealNamePanelOnTop() const {
-    IStackablePanel* top = panelStack_->top();
-    return dynamic_cast<UIIdVerifyPanel*>(top) || dynamic_cast<UIIdVerifyPanelNoInput*>(top);
+    return dynamic_cast<UIRealNamePanel*>(panelStack_->top()) != nullptr;
 }
 
 void UIMain::releaseShowingDialog() {

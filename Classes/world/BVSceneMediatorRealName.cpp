@@ -20,9 +20,6 @@ constexpr int kQueryRetries = 5;
 // A player who has only just come in is not met with a form.
 constexpr int kUndisturbedSeconds = 50;
 
-constexpr int kGiftCash = 20000;
-constexpr int kGiftRenqi = 50;
-
 std::string verificationAlert(const MetaResponse& result) {
     switch (result.code) {
         case BVRealNameHelper::kNameNotChinese: return "请输入中文姓名";
@@ -116,8 +113,8 @@ void BVSceneMediator::releaseRealNameIdentifyGift() {
     if (model_->isReleasedRealNameReward()) return;
     UTSaveGame::Transaction transaction(*model_);
     model_->releasedRealNameReward();
-    giveCash(kGiftCash);
-    giveRenqi(kGiftRenqi);
+    giveCash(UIRealNamePanel::kGiftCash);
+    giveRenqi(UIRealNamePanel::kGiftRenqi);
     model_->saveDayTime();
     transaction.commit();
 }

@@ -1,9 +1,21 @@
-// Real-name verification by name and number.
+// Real-name verification by the name and the identity number that the player types.
 #pragma once
 
-#include "ui/UIPanelBase.h"
+#include "panels/shop/UIRealNamePanel.h"
 
-class UIIdVerifyPanel : public UIPanelBase {
+class UIPlaceHolder;
+
+class UIIdVerifyPanel : public UIRealNamePanel {
 public:
-    bool init(std::function<void(const std::string& name, const std::string& idNumber)> onSubmit, bool hideScene);
+    using SubmitCallback = std::function<void(const std::string& name, const std::string& idNumber)>;
+
+    bool init(SubmitCallback onSubmit, bool hideScene);
+
+private:
+    UIPlaceHolder* addField(std::string_view caption, const char* placeholder, float y);
+    void onSubmitBtnClick();
+
+    SubmitCallback onSubmit_;
+    UIPlaceHolder* nameBox_ = nullptr;
+    UIPlaceHolder* idNumberBox_ = nullptr;
 };

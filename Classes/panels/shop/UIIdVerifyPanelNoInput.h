@@ -1,9 +1,9 @@
-// Real-name verification through the SDK.
+// Real-name verification for the channels whose SDK has a dialog of its own: a notice and one button.
 #pragma once
 
-#include "ui/UIPanelBase.h"
+#include "panels/shop/UIRealNamePanel.h"
 
-class UIIdVerifyPanelNoInput : public UIPanelBase {
+class UIIdVerifyPanelNoInput : public UIRealNamePanel {
 public:
     bool init(std::function<void()> onConfirm, bool hideScene);
 };
