@@ -1,12 +1,9 @@
 // Customers in the running restaurant: their visits, their earnings, their sickness and their ends.
-#include <gtest/gtest.h>
-
-#include "model/BVGameModel.h"
-#include "tests/playtest/Driver.h"
+#include "features/BVTimeModel.h"
 #include "tests/playtest/Screen.h"
-#include "world/BVScene.h"
+#include "tests/world/OpenRestaurant.h"
+#include "ui/UIMain.h"
 #include "core/events/RestaurantEvents.h"
-#include "world/BVTiledMap.h"
 #include "world/UIDrop.h"
 #include "world/UISyncScene.h"
 #include "world/VWCustomer.h"
@@ -14,32 +11,29 @@
 
 namespace {
 
-class CustomerRoad : public testing::Test {
+class CustomerRoad : public OpenRestaurant {
 protected:
     void open(const std::string& given) {
-        game.run("given consent\ngiven tutorial done\ngiven cash 1000000\ngiven renqi 1000\n" + given + "\nenter");
-        model = BVGameModel::getInstance();
-        scene = BVScene::getInstance();
+        OpenRestaurant::open("given cash 1000000\ngiven renqi 1000\n" + given);
         // The booth would bring in company.
-        scene->unschedule("checkRecruitCustomer");
-        game.wait(1);
-        record = model->customers.empty() ? nullptr : model->customers.front();
+        scene().unschedule("checkRecruitCustomer");
+        record = model().customers.empty() ? nullptr : model().customers.front();
     }
 
     // Asked for afresh, since a rebuilt level has new ones.
-    VWCustomer* customer() const { return scene->getCustomerById(record->id); }
+    VWCustomer* customer() const { return scene().getCustomerById(record->id); }
     bool reaches(eCustomerState state, double seconds = 120) {
         return game.waitUntil([&] { return customer() && customer()->getState() == state; }, seconds);
     }
     int dropped(eDropType kind) const {
         int total = 0;
-        for (const UIDrop* drop : scene->overlay()->drops()) total += drop->kind == kind ? drop->amount : 0;
+        for (const UIDrop* drop : scene().overlay()->drops()) total += drop->kind == kind ? drop->amount : 0;
         return total;
     }
     // Takes them all.
     std::size_t freeSeats() const {
         std::size_t count = 0;
-        for (int attempt = 0; attempt < 2000; ++attempt) count += scene->map()->meta()->getNextDiningPos() != nullptr;
+        for (int attempt = 0; attempt < 2000; ++attempt) count += map().meta()->getNextDiningPos() != nullptr;
         return count;
     }
     void look(const std::string& name) {
@@ -49,33 +43,31 @@ protected:
 
     BVMedicalCartVO* fallSickNearACart() {
         open("given restaurant 2 1 1");
-        BVMedicalCartVO* cart = model->getMedicalCartByKind(1);
-        model->buildMedicalCart(cart);
-        model->finishBuildingMedicalCartOil(cart);
-        game.run("wait 10\ntap-text OK");
+        BVMedicalCartVO* cart = model().getMedicalCartByKind(1);
+        model().buildMedicalCart(cart);
+        model().finishBuildingMedicalCartOil(cart);
+        game.wait(10);
+        while (UIMain::getInstance()->isDialogShowing()) game.run("tap-text OK\nwait 2");
         record->sickType = BVCustomerVO::kFirstSickness;
         EXPECT_TRUE(reaches(CUSTOMER_SICK, 200));
         return cart;
     }
     void tapSickBubble() {
         game.run("view-object VWCustomer");
-        game.tap(scene->map()->toWorld(customer()->getSickArea().centre()));
+        game.tap(map().toWorld(customer()->getSickArea().centre()));
     }
 
-    playtest::Driver game;
-    BVGameModel* model = nullptr;
-    BVScene* scene = nullptr;
     BVCustomerVO* record = nullptr;
 };
 
 TEST_F(CustomerRoad, ARecruitStepsOutOrdersPaysEatsAndComesBack) {
     open("given restaurant 1 1 0");
-    for (int second = 0; second < 120 && model->customers.empty(); ++second) {
+    for (int second = 0; second < 120 && model().customers.empty(); ++second) {
         game.wait(1);
-        scene->checkRecruitCustomer();
+        scene().checkRecruitCustomer();
     }
-    ASSERT_EQ(model->customers.size(), 1u);
-    record = model->customers.front();
+    ASSERT_EQ(model().customers.size(), 1u);
+    record = model().customers.front();
     ASSERT_TRUE(reaches(CUSTOMER_NEW, 20));
     game.wait(2.4);
     EXPECT_FALSE(customer()->isVisible());
@@ -87,12 +79,12 @@ TEST_F(CustomerRoad, ARecruitStepsOutOrdersPaysEatsAndComesBack) {
     EXPECT_EQ(customer()->tilePos, VWCustomer::calcTilePosInQueue(0, 0));
     look("orders");
     ASSERT_TRUE(reaches(CUSTOMER_TO_SEAT));
-    const std::int64_t cash = model->cash;
+    const std::int64_t cash = model().cash;
     EXPECT_EQ(dropped(DROP_COIN), record->getOrderEarn());
     game.wait(0.5);
     look("pays");
     game.run("tap-drop");
-    EXPECT_EQ(model->cash, cash + record->getOrderEarn());
+    EXPECT_EQ(model().cash, cash + record->getOrderEarn());
 
     ASSERT_TRUE(reaches(CUSTOMER_DINING));
     EXPECT_EQ(record->exp, 1);
@@ -106,7 +98,7 @@ TEST_F(CustomerRoad, ARecruitStepsOutOrdersPaysEatsAndComesBack) {
     ASSERT_TRUE(reaches(CUSTOMER_TO_LINE, 6));
     ASSERT_TRUE(reaches(CUSTOMER_TO_SEAT));
     game.wait(20);
-    EXPECT_EQ(model->cash, cash + 2 * record->getOrderEarn()) << "the sweep collects";
+    EXPECT_EQ(model().cash, cash + 2 * record->getOrderEarn()) << "the sweep collects";
     game.run("expect missing empty");
 }
 
@@ -129,8 +121,8 @@ TEST_F(CustomerRoad, ATwoLineOrderIsPaidAtTheLastLine) {
 TEST_F(CustomerRoad, OneSoldAtTheTableFreesItsSeatAndLeavesForGood) {
     open("given restaurant 1 1 1");
     ASSERT_TRUE(reaches(CUSTOMER_DINING));
-    ASSERT_TRUE(model->customerSell(record));
-    EXPECT_EQ(freeSeats(), scene->map()->meta()->dinings.size());
+    ASSERT_TRUE(model().customerSell(record));
+    EXPECT_EQ(freeSeats(), map().meta()->dinings.size());
     customer()->gotoNextSight();
     ASSERT_TRUE(game.waitUntil([&] { return !customer() || customer()->getState() != CUSTOMER_LEAVING; }, 90));
     EXPECT_FALSE(customer());
@@ -141,7 +133,7 @@ TEST_F(CustomerRoad, WithNoSeatFreeItWandersUntilThereIsOne) {
     freeSeats();
     ASSERT_TRUE(reaches(CUSTOMER_SEEKING_SEAT));
     EXPECT_FALSE(reaches(CUSTOMER_TO_SEAT, 20));
-    scene->map()->meta()->earseAllRecord();
+    map().meta()->earseAllRecord();
     EXPECT_TRUE(reaches(CUSTOMER_TO_SEAT, 3.1));
 }
 
@@ -152,8 +144,8 @@ TEST_F(CustomerRoad, ASickOneIsCuredThoughItsCartIsUpgradedOnTheWay) {
     look("sick");
     tapSickBubble();
     ASSERT_EQ(customer()->getState(), CUSTOMER_TO_HOSPITAL);
-    model->upgradeMedicalCart(cart);
-    model->finishUpgradeMedicalCartOil(cart);
+    model().upgradeMedicalCart(cart);
+    model().finishUpgradeMedicalCartOil(cart);
     ASSERT_EQ(cart->id, 1002);
 
     for (int treatment = 0; treatment < 10 && record->sickType != BVCustomerVO::kCured; ++treatment) {
@@ -183,14 +175,14 @@ TEST_F(CustomerRoad, AFullGrownOneExplodesIntoItsHarvest) {
     open("given restaurant 5 1 0\ngiven customer 1005");
     record->exp = record->detailed->expMax - 1;
     ASSERT_TRUE(reaches(CUSTOMER_TO_SEAT));
-    ASSERT_TRUE(game.waitUntil([&] { return scene->overlay()->drops().empty() || !customer(); }, 20));
-    const std::int64_t before = model->cash + dropped(DROP_COIN);
+    ASSERT_TRUE(game.waitUntil([&] { return scene().overlay()->drops().empty() || !customer(); }, 20));
+    const std::int64_t before = model().cash + dropped(DROP_COIN);
     while (customer()) {
         game.run("view-object VWCustomer");
         game.step();
     }
     EXPECT_EQ(playtest::shown<VWCustomerExplosion>().size(), 1u);
-    EXPECT_EQ(freeSeats(), scene->map()->meta()->dinings.size());
+    EXPECT_EQ(freeSeats(), map().meta()->dinings.size());
     game.wait(2.5);
     look("explodes");
     game.wait(1.5);
@@ -198,14 +190,14 @@ TEST_F(CustomerRoad, AFullGrownOneExplodesIntoItsHarvest) {
 
     game.wait(21);
     EXPECT_EQ(playtest::shown<VWCustomerExplosion>().size(), 0u);
-    EXPECT_EQ(model->cash, before + record->harvest);
-    EXPECT_GE(model->getMpgTicketCount(), 10);
+    EXPECT_EQ(model().cash, before + record->harvest);
+    EXPECT_GE(model().getMpgTicketCount(), 10);
     game.run("expect missing empty");
 }
 
 TEST_F(CustomerRoad, ASwipeCollectsOnlyWhenItStartsOnADrop) {
     open("given restaurant 1 1 0");
-    UISyncScene* overlay = scene->overlay();
+    UISyncScene* overlay = scene().overlay();
     const stage::Vec2 middle = overlay->toLocal({568, 260});
     for (const eDropType kind : {DROP_COIN, DROP_RENQI, DROP_TICKET}) overlay->drop(kind, 7, middle.x, middle.y);
     game.wait(0.5);
@@ -216,12 +208,25 @@ TEST_F(CustomerRoad, ASwipeCollectsOnlyWhenItStartsOnADrop) {
     game.drag(onScreen(-1), onScreen(2));
     EXPECT_EQ(overlay->drops().size(), 3u);
     game.wait(1);
-    const std::int64_t cash = model->cash, renqi = model->renqi, tickets = model->getMpgTicketCount();
+    const std::int64_t cash = model().cash, renqi = model().renqi, tickets = model().getMpgTicketCount();
     game.drag(onScreen(0), onScreen(2));
-    EXPECT_EQ(model->cash, cash + 7);
-    EXPECT_EQ(model->renqi, renqi + 7);
+    EXPECT_EQ(model().cash, cash + 7);
+    EXPECT_EQ(model().renqi, renqi + 7);
     game.wait(0.9);
-    EXPECT_EQ(model->getMpgTicketCount(), tickets + 7);
+    EXPECT_EQ(model().getMpgTicketCount(), tickets + 7);
+}
+
+TEST_F(CustomerRoad, InAFullRestaurantEverybodyKeepsEatingAndNothingPilesUp) {
+    open("given restaurant 5 8 200");
+    game.wait(120);
+    const std::size_t nodes = playtest::shownNodes().size();
+    const int since = BVTimeModel::getInstance()->getLocalTimeStamp();
+    game.wait(420);
+    ASSERT_EQ(model().customers.size(), 200u);
+    for (const BVCustomerVO* guest : model().customers) {
+        EXPECT_GT(guest->lastHungryTime, since) << "in state " << scene().getCustomerById(guest->id)->getState();
+    }
+    EXPECT_LT(playtest::shownNodes().size(), nodes + 100);
 }
 
 }  // namespace
