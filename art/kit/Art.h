@@ -33,6 +33,8 @@ public:
     void frames(const std::string& pattern, int count, Size size, const Motion& motion) const;
     /// A second name for a frame that is already entered.
     void alias(const std::string& name, const std::string& original) const;
+    /// Gives a frame a page of its own: the game's choice of filter for one frame holds for its whole texture.
+    void keepApart(const std::string& name) const;
 
 private:
     std::string name_;

@@ -1,5 +1,5 @@
 // The board game's guide box and the arrows that lead from it to what it explains; all are shown enlarged.
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

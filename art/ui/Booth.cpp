@@ -1,7 +1,7 @@
 // The recruit booth's cards, and the mark on a food that the restaurant cannot serve.
 #include <cmath>
 
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

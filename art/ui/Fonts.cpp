@@ -1,7 +1,7 @@
 // The bitmap fonts: plump outlined figures, all digits equally wide so that counters do not jitter.
 #include <cmath>
 
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

@@ -1,6 +1,6 @@
 // Stretchable frames: panels, cards, buttons, bars, tabs and speech boxes. Those in the game's table of cap insets keep
 // their ornament outside the listed centre; the others are drawn at the size they are shown at, or stretch in thirds.
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

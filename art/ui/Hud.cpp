@@ -1,5 +1,5 @@
 // The bars, gauges and keys round the edge of the screen, and the keys of the cover's and the settings' menus.
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // Currencies, small icons, arrows and the marks that draw the player's eye.
 #include <cmath>
 
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

@@ -1,7 +1,7 @@
 // What floats over people in the restaurant, and the pictures that particles are made of.
 #include <cmath>
 
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {

@@ -1,9 +1,9 @@
 // The shop's goods, rewards, and the little scenes that explain essence and tickets.
 #include <cmath>
 
+#include "art/parts/Interface.h"
 #include "art/parts/Machines.h"
 #include "art/parts/People.h"
-#include "art/ui/Interface.h"
 
 namespace art {
 namespace {

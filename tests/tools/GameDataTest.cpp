@@ -59,6 +59,8 @@ TEST(GameData, ABrokenCellIsReportedWithItsFileAndLine) {
         {"monopoly-blocks", 0, "shouldImplementImmediately", "1", "penalties and stock moves apply at once"},
         {"boards/boards", 1, "route", "D3 L3 U3 R2", "the route is not a closed loop"},
         {"boards/boards", 1, "route", "D3 U3", "the route crosses itself"},
+        {"boards/scenery", 0, "plan", "~~=~", "the plan's road does not follow the route"},
+        {"boards/scenery", 0, "plan", "~~?~", "no prop has the mark ?"},
     };
     for (const auto& broken : cases) {
         GameData data = sources();

@@ -43,6 +43,10 @@ void Sheet::alias(const std::string& name, const std::string& original) const {
     catalogue.sheets[name_].originalOfAlias[name] = original;
 }
 
+void Sheet::keepApart(const std::string& name) const {
+    catalogue.sheets[name_].apart.insert(name);
+}
+
 void picture(const std::string& file, Size size, Drawing drawing) {
     claim(file);
     catalogue.pictures.push_back({file, size, std::move(drawing), Trim::No});

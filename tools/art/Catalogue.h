@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct SheetEntries {
     double scale = kPixelsPerPoint;
     std::vector<Entry> frames;
     std::map<std::string, std::string> originalOfAlias;
+    std::set<std::string> apart;
 };
 
 struct FontEntry {

@@ -102,7 +102,7 @@ void writePlist(const std::string& name, double scale, const std::map<std::strin
 
 void writeSheet(const std::string& name, const SheetEntries& sheet, const std::filesystem::path& folder) {
     Places places;
-    std::vector<Places::iterator> waiting;
+    std::vector<Places::iterator> waiting, apart;
     std::map<std::string, Frame> frames;
     for (const Entry& entry : sheet.frames) {
         const Bitmap whole(entry, sheet.scale);
@@ -110,7 +110,7 @@ void writeSheet(const std::string& name, const SheetEntries& sheet, const std::f
             entry.trim == Trim::Yes ? whole.inkBounds() : PixelRect{0, 0, whole.width(), whole.height()};
         if (std::max(ink.w, ink.h) + 2 * kExtrusion > kPageSize) throw std::runtime_error(entry.name + " fits no page");
         const auto [stored, isNew] = places.try_emplace(whole.cropped(ink));
-        if (isNew) waiting.push_back(stored);
+        if (isNew) (sheet.apart.contains(entry.name) ? apart : waiting).push_back(stored);
         frames[entry.name] = {stored, ink, whole.width(), whole.height()};
     }
     for (const auto& [alias, original] : sheet.originalOfAlias) {
@@ -121,6 +121,7 @@ void writeSheet(const std::string& name, const SheetEntries& sheet, const std::f
     for (int page = 1; !waiting.empty(); ++page) {
         waiting = writePage(waiting, folder / (page == 1 ? name + ".png" : named("%s-%d.png", name.c_str(), page)));
     }
+    if (!apart.empty()) writePage(apart, folder / (name + "-apart.png"));
     writePlist(name, sheet.scale, frames, folder);
 }
 

@@ -20,6 +20,12 @@ constexpr int kBoardScale = 2;
 constexpr int kLeastCashPerLevel = 10000;
 // The hero's z-order on a board is this plus the depth of its cell.
 constexpr int kHeroZ[kBoards] = {100, 100, 300};
+// The ground's layers lie under the first background piece.
+constexpr int kSeaZ = -400;
+constexpr int kLandZ = -200;
+constexpr int kLayerHeight = 100;
+constexpr int kTilePatterns = 2;
+constexpr auto kNowhere = std::string::npos;
 
 // Steps from the first cell: `down` leads to the lower right of the screen, `left` to the lower left.
 struct Cell {
@@ -71,17 +77,74 @@ Row offsets(int level, const Row& board, const Path& path) {
                       {"camera_offset_y", to_string(-y * kBoardScale)}}};
 }
 
-std::vector<std::string> decorations(const Table& table, int level, const Path& path) {
-    std::vector<std::string> codes;
-    for (const Row& row : table) {
-        row.require(row.integer("board") >= 0 && row.integer("board") < kBoards, "there is no such board");
-        if (row.integer("board") != level) continue;
-        const Cell cell{row.integer("down"), row.integer("left")};
-        row.require(!path.cells.contains(cell), "the decoration stands on the road");
-        row.require(row.text("name").find('_') == std::string::npos, "the name must not hold an underscore");
-        codes.push_back(fmt::format("{}_{}_{}_{}", row.text("name"), cell.x(), cell.y() + row.integer("lift"),
-                                    kHeroZ[level] + cell.depth()));
+// A board's plan: what each cell is made of, and what stands on it.
+struct Scenery {
+    std::set<Cell> all;
+    std::set<Cell> land;
+    std::map<Cell, std::string> props;
+};
+
+Scenery readScenery(const GameData& data, int level, const Path& path) {
+    Table plan;
+    std::ranges::copy_if(data.table("boards/scenery"), std::back_inserter(plan),
+                         [&](const Row& row) { return row.integer("board") == level; });
+    const auto first =
+        std::ranges::find_if(plan, [](const Row& row) { return row.text("plan").find('S') != kNowhere; });
+    data.table("boards/boards")[level].require(first != plan.end(), "the board's plan has no S");
+    const Cell origin{static_cast<int>(first->text("plan").find('S')), static_cast<int>(first - plan.begin())};
+
+    const Table& props = data.table("boards/props");
+    Scenery scenery;
+    for (int left = 0; left < std::ssize(plan); ++left) {
+        const Row& row = plan[left];
+        int down = 0;
+        for (const char mark : row.text("plan")) {
+            const Cell cell{down++ - origin.down, left - origin.left};
+            const bool isRoad = mark == 'S' || mark == '=';
+            row.require(isRoad == path.cells.contains(cell), "the plan's road does not follow the route");
+            scenery.all.insert(cell);
+            if (isRoad || mark == '#') {
+                scenery.land.insert(cell);
+            } else if (mark != '~') {
+                const auto prop =
+                    std::ranges::find(props, std::string{mark}, [](const Row& p) { return p.text("mark"); });
+                row.require(prop != props.end(), fmt::format("no prop has the mark {}", mark));
+                prop->require(prop->text("name").find('_') == kNowhere, "the name must not hold an underscore");
+                if (prop->text("on") == "land") scenery.land.insert(cell);
+                scenery.props[cell] = prop->text("name");
+            }
+        }
     }
+    return scenery;
+}
+
+bool isOnEdge(Cell cell, const std::set<Cell>& area) {
+    for (const int down : {-1, 0, 1}) {
+        for (const int left : {-1, 0, 1}) {
+            if (!area.contains({cell.down + down, cell.left + left})) return true;
+        }
+    }
+    return false;
+}
+
+// The ground is made of decorations too: a few small tiles cost far less texture than a picture of each board.
+std::vector<std::string> decorations(const Row& board, int level, const Scenery& scenery) {
+    std::vector<std::string> codes;
+    const auto place = [&](const std::string& name, Cell cell, int layer) {
+        codes.push_back(fmt::format("{}_{}_{}_{}", name, cell.x(), cell.y(), layer + cell.depth()));
+    };
+    const auto pave = [&](const std::string& kind, Cell cell, const std::set<Cell>& area, int layer) {
+        if (isOnEdge(cell, area)) place(kind + "Edge", cell, layer - kLayerHeight);
+        // Odd and even tiles alternate like a chessboard's squares.
+        const int pattern = std::abs(cell.down * 7 + cell.left * 3 + cell.down * cell.left) / 2 % kTilePatterns;
+        place(kind + to_string(2 * pattern + std::abs(cell.depth()) % 2), cell, layer);
+    };
+    for (const Cell cell : scenery.all) {
+        const bool isLand = scenery.land.contains(cell);
+        if (!isLand || isOnEdge(cell, scenery.land)) pave(board.text("sea"), cell, scenery.all, kSeaZ);
+        if (isLand) pave(board.text("land"), cell, scenery.land, kLandZ);
+    }
+    for (const auto& [cell, name] : scenery.props) place(name, cell, kHeroZ[level]);
     return codes;
 }
 
@@ -135,7 +198,7 @@ void compileBoards(GameData& data) {
                       "throws and tickets must be above 0");
         const Path path = walk(board);
         paths[fmt::format("level{}", level + 1)] = path.directions;
-        placed[fmt::format("decoration_code_l{}", level)] = decorations(data.table("boards/decorations"), level, path);
+        placed[fmt::format("decoration_code_l{}", level)] = decorations(board, level, readScenery(data, level, path));
         data.tables["monopoly-map-offset"].push_back(offsets(level, board, path));
         data.tables["monopoly-health"].push_back({.cells = {{"health", board.text("throws")}}});
         data.tables["monopoly-requirements"].push_back(

@@ -1,4 +1,4 @@
-// The board game's tables, worked out from the routes and decorations in res/boards/.
+// The board game's tables, worked out from the routes and plans in res/boards/.
 #pragma once
 
 namespace gamedata {

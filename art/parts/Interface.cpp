@@ -1,4 +1,4 @@
-#include "art/ui/Interface.h"
+#include "art/parts/Interface.h"
 
 namespace art {
 namespace {
