@@ -14,7 +14,7 @@ using namespace stage;
 namespace {
 
 constexpr const char* kOpenEye = "pwprv1";
-constexpr Color kLinkColor{180, 115, 255};
+constexpr Color kLinkColor{220, 190, 255};
 
 bool rollRareEye() {
     return randomInt(1, 100) <= 5;

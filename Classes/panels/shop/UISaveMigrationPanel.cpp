@@ -81,7 +81,7 @@ void UISaveMigrationPanel::showServerList() {
             continue;
         }
         const unsigned ticks = latencies_.at(server.index);
-        button->setString(regionName(server) + " (" + tr("%dms", ticks) + ")");
+        button->setString(regionName(server) + "\n(" + tr("%dms", ticks) + ")");
         if (!isCurrent && ticks <= kFastTicks) button->setFntColor(kFast);
         if (!isCurrent && ticks >= kSlowTicks) button->setFntColor(kSlow);
     }

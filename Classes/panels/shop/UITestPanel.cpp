@@ -13,7 +13,7 @@ using namespace stage;
 
 namespace {
 
-constexpr Size kSmallButton{100, 40};
+constexpr Size kSmallButton{124, 50};
 
 BVGameModel& model() {
     return *BVGameModel::getInstance();
@@ -78,7 +78,7 @@ void UITestPanel::addServerControls() {
 void UITestPanel::addCurrencyControls() {
     const auto addSetter = [this](const char* name, const char* caption, float x, void (*set)(std::int64_t)) {
         UIPlaceHolder* box = ui::addTextBox(this, {.centre = {x, -225}, .size = {150, 50}, .text = name});
-        addControl(caption, {x, -280}, kSmallButton, withNumber<std::int64_t>(box, set));
+        addControl(caption, {x, -283}, kSmallButton, withNumber<std::int64_t>(box, set));
     };
     addSetter("金钱", "设置金钱", -200, [](std::int64_t cash) { model().setCash(cash); });
     addSetter("饥饿素", "设置饥饿素", 0, [](std::int64_t renqi) { model().setRenqi(renqi); });
@@ -96,11 +96,11 @@ void UITestPanel::addLimitControls() {
                    BVTimeModel::getInstance()->addPassTime(seconds);
                    quit();
                }));
-    addSetter("设置付费总额", {-200, -480}, &BVGameModel::setPaymentValue);
-    addSetter("游戏时长/日", {-100, -480}, &BVGameModel::setDailyPlayTime);
+    addSetter("设置付费总额", {-256, -480}, &BVGameModel::setPaymentValue);
+    addSetter("游戏时长/日", {-128, -480}, &BVGameModel::setDailyPlayTime);
     addControl("设置到小时", {0, -480}, kSmallButton, withNumber(box, advanceToHour));
-    addSetter("游戏时长/周", {100, -480}, &BVGameModel::setWeeklyPlayTime);
-    addControl("清除本地实名认证信息", {200, -480}, kSmallButton, [] { model().cleanLocalRealNameInfo(); });
+    addSetter("游戏时长/周", {128, -480}, &BVGameModel::setWeeklyPlayTime);
+    addControl("清除本地实名认证信息", {256, -480}, kSmallButton, [] { model().cleanLocalRealNameInfo(); });
     addSetter("设置出生日期", {0, -545}, &BVGameModel::setSaveRealNameBirthDay);
     addControl("游玩时常快进", {200, -545}, {200, 60}, quit);
 }
