@@ -6,6 +6,7 @@
 
 #include "core/UTLanguage.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "model/SaveFiles.h"
 #include "model/SaveSchema.h"
@@ -16,7 +17,8 @@ UTSaveGame::~UTSaveGame() = default;
 
 bool UTSaveGame::init() {
     removeLeftovers();
-    path_ = getSavablePath() + save::kDatabaseName;
+    // An account whose save has gone gets no new one here: that would pass for newer than its cloud save.
+    path_ = (hasUserSave(loggedInAccount()) ? getSavablePath() : stage::files::writablePath()) + save::kDatabaseName;
     checkSaveData();
     return true;
 }

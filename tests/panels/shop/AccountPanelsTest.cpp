@@ -141,6 +141,13 @@ TEST_F(AccountPanels, InTheGameARefusedLoginGoesOnSavingAndAnAcceptedOneRestarts
     game.run("await 4 scene ended");
 }
 
+TEST_F(AccountPanels, AnUploadThatOverwritesNothingGoesUnasked) {
+    enter();
+    signUpAnn();
+    ASSERT_TRUE(succeeds([](auto done) { service().logIn(kAnn, "sesame", done); }));
+    game.run("tap-frame option\nwait 0.5\ntap-frame cloud_upload_cl\nawait 2 texts 上传数据成功");
+}
+
 TEST_F(AccountPanels, MigrationMeasuresWhenReopenedDuringASpeedTest) {
     enter();
     hud().showPanelOnStack(make_auto<UISaveMigrationPanel>());
@@ -158,7 +165,6 @@ TEST_F(AccountPanels, APlayerOutOfTimeSeesOnlyTheRealNameFormUntilVerified) {
     };
     hud().showPanelOnStack(make_auto<UIIdVerifyPanel>(onSubmit, true));
     game.run("wait 0.5\nexpect nodes not UITop\nfill 1 王小明");
-    game.shot("/tmp/acs/form.png");
     game.run("tap-text 提交认证\nexpect texts 请将实名认证信息填写完整后再提交\nback\nwait 0.5");
     game.run("fill 2 1234\ntap-text 提交认证\nback\nwait 0.5\nexpect panels UIIdVerifyPanel");
     EXPECT_THAT(submitted, testing::ElementsAre("王小明1234"));
