@@ -83,7 +83,8 @@ Content Content::load(const std::filesystem::path& file) {
 }
 
 void Content::createIfMissing(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) std::ofstream(file) << kFirstContent;
+    // An empty file is what a crash or a full disk leaves of an earlier attempt.
+    if (!std::filesystem::exists(file) || std::filesystem::is_empty(file)) std::ofstream(file) << kFirstContent;
 }
 
 }  // namespace server

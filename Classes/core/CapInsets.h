@@ -25,7 +25,6 @@ inline constexpr CapInsets S9_CAP_INSETS[]{
     {"mainframe_0_pressed", {10, 100, 10, 10}},
     {"mainframe_1", {32, 32, 32, 32}},
     {"mainframe_1_transparent", {32, 32, 32, 32}},
-    {"foodPanelFrame", {32, 32, 32, 32}},
     {"mainframe_4", {64, 64, 64, 64}},
     {"mainframe_2", {16, 16, 16, 16}},
     {"dialogue", {16, 16, 16, 16}},

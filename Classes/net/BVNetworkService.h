@@ -106,6 +106,8 @@ public:
     void releaseBindingInServer(const std::string& account, Callback callback);
     void releaseBindingInServerAuto(Callback callback);
     static std::string calculateSign(const std::string& text);
+    // The signature of a text under another salt. Despite the name, nothing is stored.
+    static std::string saveValueByMd5(const std::string& salt, const std::string& text, const std::string& unused);
 
     // Time, reports and gifts
     // Unix seconds; 0 for an answer that is no number, -1 for no answer.

@@ -27,6 +27,10 @@ std::string uidText(std::uint32_t uid) {
     return std::to_string(static_cast<std::int32_t>(uid));
 }
 
+std::string saltedDigest(const std::string& text, const std::string& salt) {
+    return MD5(text + "&" + MD5(salt).toStr()).toStr();
+}
+
 std::string restaurantSummary() {
     const BVGameModel* model = BVGameModel::getInstance();
     return stage::format(R"({"GameSession": %d, "cash": %s, "oil": %s})", model->getCustomerCapacity(),
@@ -71,8 +75,10 @@ void BVNetworkService::migrateSave(int serverNumber, Callback callback) {
 void BVNetworkService::checkIfServerContainsRecord(RecordCallback callback) {
     if (!isLoggedIn || !hasSaveServer) return callback("", 0, notLoggedIn());
     const auto onReply = [callback](NetPack& pack, MetaResponse response) {
-        if (!parseHttpError(response)) return callback("", 0, response);
+        parseHttpError(response);
         const auto time = static_cast<std::int32_t>(pack.readI64());
+        // Taken for "none", a cut reply would let a fresh game be uploaded over the real save.
+        if (!requireWholeReply(pack, response)) return callback("", 0, response);
         if (time > 0) return callback(localTimeText(time), time, response);
         callback(time == 0 ? "none" : "", 0, response);
     };
@@ -125,7 +131,11 @@ void BVNetworkService::writeTransferCredentials(NetPack& pack) const {
 }
 
 std::string BVNetworkService::calculateSign(const std::string& text) {
-    return MD5(text + "&" + MD5(serversettings::signingSalt()).toStr()).toStr();
+    return saltedDigest(text, serversettings::signingSalt());
+}
+
+std::string BVNetworkService::saveValueByMd5(const std::string& salt, const std::string& text, const std::string&) {
+    return saltedDigest(text, salt);
 }
 
 void BVNetworkService::releaseBindingInServer(const std::string& account, Callback callback) {

@@ -12,6 +12,8 @@
 #include "engine/scene/Director.h"
 #include "host/Activity.h"
 #include "tests/support/Sandbox.h"
+#include "ui/UIIndicator.h"
+#include "ui/UIMain.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ protected:
             nullptr);
         Bridge::iapPurchase(std::string(iap::kOil1));
     }
+
+    static bool isBusy() { return UIMain::getInstance()->indicator()->isShowed(); }
 
     void showAd() {
         const auto note = [this](const char* outcome) {
@@ -83,10 +87,24 @@ TEST_F(SdkFlows, ALoginIsAnsweredLaterAndOpensTheRealNameQuery) {
 TEST_F(SdkFlows, APurchaseLogsInFirstAndIsDeliveredOnce) {
     buy();
     EXPECT_THAT(after(0.2), ElementsAre("com.zenvoro.quillmoor.oil1 order-1"));
+    EXPECT_FALSE(isBusy());
     sdk.pay();
     sdk.prePay();
     sdk.logIn();
     EXPECT_THAT(after(0.2), IsEmpty());
+}
+
+TEST_F(SdkFlows, TheGameIsBusyForAsLongAsThePlayerPays) {
+    sdk.script(Request::Pay, {Answer::Silence});
+    buy();
+    EXPECT_THAT(after(1), IsEmpty());
+    Bridge::onIronvaleError(Bridge::kErrorPending);
+    EXPECT_TRUE(isBusy());
+
+    sdk.script(Request::Pay, {});
+    sdk.pay();
+    EXPECT_THAT(after(0.2), ElementsAre("com.zenvoro.quillmoor.oil1 order-1"));
+    EXPECT_FALSE(isBusy());
 }
 
 TEST_F(SdkFlows, ARefusedPurchaseEndsInItsAlert) {
@@ -114,6 +132,8 @@ TEST_F(SdkFlows, ARefusedPurchaseEndsInItsAlert) {
         } else {
             EXPECT_THAT(after(0.2), ElementsAre(HasSubstr(given.alert)));
         }
+        // A text that cannot be read names no event, so the order still waits for its answer.
+        EXPECT_EQ(isBusy(), given.answer.kind == Answer::Garbled);
         sdk.script(given.request, {});
     }
 }

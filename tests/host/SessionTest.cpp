@@ -1,21 +1,37 @@
-#include <gtest/gtest.h>
+// The whole game on the desktop host, from its launch on.
+#include <gmock/gmock.h>
 
-#include "core/events/AccountEvents.h"
-#include "model/BVGameModel.h"
+#include "core/Bridge.h"
+#include "model/SaveSecrets.h"
+#include "net/ServerSettings.h"
 #include "tests/playtest/Driver.h"
+#include "ui/UIMain.h"
+#include "world/BVScene.h"
 
 namespace {
 
-TEST(Session, AFirstStartLogsInThroughTheHostsSdkAndItsOwnServer) {
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Session, AFirstStartReachesTheRestaurantAndLogsNoSecret) {
     playtest::Driver game;
-    bool loggedIn = false;
-    Listeners listeners;
-    listeners.on(AUTO_LOGIN_SUCCESS, [&] { loggedIn = true; });
+    game.run("given consent\nexpect scene loading\nawait 10 scene cover\nenter\nwait 2");
+    EXPECT_EQ(UIMain::getInstance()->parent(), BVScene::getInstance());
 
-    game.launch();
-    BVGameModel::getInstance()->logInAutomatically();
+    Bridge::verifyRealName();
+    game.run("await 1 log has calling verify realname1\nwait 1");
+    for (const std::string& secret : {Bridge::getIronvaleToken(), serversettings::signingSalt(), save::databaseKey()}) {
+        EXPECT_THAT(game.logLines(), Not(Contains(HasSubstr(secret))));
+    }
+}
 
-    EXPECT_TRUE(game.waitUntil([&] { return loggedIn; }, 5)) << testing::PrintToString(game.logLines());
+TEST(Session, SharingSaysWhereThePictureIs) {
+    playtest::Driver game;
+    game.run("given tutorial done\nenter\nwait 2\ntap-frame share\nwait 1");
+    const std::filesystem::path picture = game.session().profile().folder() / "shareImage.jpg";
+    EXPECT_THAT(game.logLines(), Contains(HasSubstr("The picture was saved as\n" + picture.string())));
+    EXPECT_GT(std::filesystem::file_size(picture), 10000u);
 }
 
 }  // namespace

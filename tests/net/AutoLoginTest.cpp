@@ -174,6 +174,8 @@ TEST_F(AutoLogin, ARefusingServerEndsTheLoginOnceAndLeavesNoFolder) {
              {RpcEnum::CloudSaveAbility, ResultCode::DeviceBoundElsewhere, RpcEnum::ReleaseBindingAuto, false},
              {RpcEnum::CloudSaveAbility, ResultCode::CloudSaveRefused, RpcEnum::CloudSaveAbility, false},
              {RpcEnum::CloudSaveAbility, ResultCode::Success, RpcEnum::RecordTime, false},
+             // Two bytes, where the time has eight.
+             {RpcEnum::RecordTime, ResultCode::None, RpcEnum::RecordTime, false},
          }) {
         SCOPED_TRACE(obstacle.code);
         const std::string ok = wire::u16(ResultCode::Success);

@@ -51,6 +51,11 @@ TEST(NetTexts, EmailAddresses) {
     }
 }
 
+TEST(NetTexts, ASignatureUnderAnySalt) {
+    // From md5sum.
+    EXPECT_EQ(Service::saveValueByMd5("pepper", "uid=-2&pf_id=desktop", "x"), "eb96cbceda6b8c0447e81c8187baf963");
+}
+
 TEST(NetTexts, DigitsAndBits) {
     EXPECT_EQ(Service::getNum("0420"), 420);
     EXPECT_EQ(Service::getNum(""), 0);

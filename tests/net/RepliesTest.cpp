@@ -116,12 +116,16 @@ TEST_F(Replies, TheSaveServerIsTheOneLastNamed) {
 TEST_F(Replies, RecordTimes) {
     logIn();
     const std::tuple<std::string, std::string, long> cases[] = {
-        {i64(0), "none", 0}, {i64(0x80000000), "", 0}, {i64(0x100000000 + 86461), "1970.01.02 00:01:01", 86461}, {u32(5), "none", 0}};
+        {i64(0), "none", 0}, {i64(0x80000000), "", 0}, {i64(0x100000000 + 86461), "1970.01.02 00:01:01", 86461}};
     for (const auto& [body, text, time] : cases) {
         servers.answer(125, body);
         const Outcome record = OUTCOME(checkIfServerContainsRecord(done));
         EXPECT_EQ(std::tie(record.response.ok, record.text, record.number), std::tuple(true, text, time));
     }
+
+    servers.answer(125, u32(0));
+    const Outcome cut = OUTCOME(checkIfServerContainsRecord(done));
+    EXPECT_EQ(std::tie(cut.response.ok, cut.response.message, cut.text), std::tuple(false, tr("SVR_ERR_0"), ""));
 }
 
 TEST_F(Replies, RealNames) {
