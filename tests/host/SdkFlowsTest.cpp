@@ -28,6 +28,8 @@ protected:
     SdkFlows() {
         stage::director().replaceScene(stage::make<stage::Scene>());
         support::step();
+        // Made before anybody listens, as in the game: a new save's model sends an alert while it loads.
+        UIMain::getInstance();
         listeners.on(N_ALERT_BOX, [this](const std::string& text) { heard.push_back(text); });
         AdManager::Init();
     }
