@@ -1,11 +1,8 @@
 #include "features/FeatureSupport.h"
 
-#include <limits>
-
 #include "core/Lifetime.h"
 #include "model/BVGameModel.h"
 #include "model/ModelSupport.h"
-#include "ui/UIMain.h"
 
 bool isNewDay(std::time_t then, std::time_t now) {
     const std::tm earlier = localCalendar(then);
@@ -14,10 +11,9 @@ bool isNewDay(std::time_t then, std::time_t now) {
 }
 
 UIGiftPanel* showLocalGift(UIGiftPanel::GiftType type, int amount, bool autoClose) {
-    constexpr int kLocalRewardId = -456545;
-    auto* panel = make_auto<UIGiftPanel>(type, amount, kLocalRewardId);
+    auto* panel = make_auto<UIGiftPanel>(type, amount, UIGiftPanel::kLocalReward);
     panel->setRealRelease(false, autoClose);
-    UIMain::getInstance()->addChild(panel, std::numeric_limits<int>::max());
+    panel->present();
     return panel;
 }
 

@@ -2,7 +2,6 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
-#include <limits>
 
 #include "core/Events.h"
 #include "core/IapTables.h"
@@ -14,7 +13,6 @@
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
 #include "panels/shop/UIGiftPanel.h"
-#include "ui/UIMain.h"
 
 namespace {
 
@@ -35,8 +33,7 @@ void onServerReward(const MetaResponse& response, const std::string& text, int r
     const std::string type = reward["type"].GetString();
     if (type == "coin" || type == "oil") {
         const auto gift = type == "coin" ? UIGiftPanel::GiftType::Cash : UIGiftPanel::GiftType::Renqi;
-        UIMain::getInstance()->addChild(make_auto<UIGiftPanel>(gift, reward["count"].GetInt(), rewardId),
-                                        std::numeric_limits<int>::max());
+        make_auto<UIGiftPanel>(gift, reward["count"].GetInt(), rewardId)->present();
     } else if (std::ranges::count(IAP_NPCS, type, &IAPNpcVO::npcName)) {
         BVGameModel::getInstance()->activeNpc(type);
     }

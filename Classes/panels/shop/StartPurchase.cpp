@@ -22,22 +22,31 @@ void askToVerify() {
         });
 }
 
+bool refuse(const std::string& reason) {
+    UIMain::getInstance()->showAlertBox(reason);
+    return false;
+}
+
 }  // namespace
 
-void startPurchase(const std::string& productId) {
-    UIMain& hud = *UIMain::getInstance();
-    if (!BVIAPModel::getInstance()->hasProductInfo()) return hud.showAlertBox(tr("IAP无法获取"));
-    if (!mustCheckPayment()) return Bridge::iapPurchase(productId);
+bool approvePurchase(const std::string& productId) {
+    if (!BVIAPModel::getInstance()->hasProductInfo()) return refuse(tr("IAP无法获取"));
+    if (!mustCheckPayment()) return true;
 
     switch (BVRealNameHelper::askForPayment(BVGameModel::getIapInfoByName(productId).price)) {
-        case BVGameModel::kPaymentNeedsRealName: return askToVerify();
+        case BVGameModel::kPaymentNeedsRealName: askToVerify(); return false;
         case BVGameModel::kPaymentTooYoung:
-            return hud.showAlertBox("根据我国相关法律规定，年龄小于8岁的未成年人不允许在网络游戏中消费。请注意理性消费，享受健康生活。");
+            return refuse(
+                "根据我国相关法律规定，年龄小于8岁的未成年人不允许在网络游戏中消费。请注意理性消费，享受健康生活。");
         case BVGameModel::kPaymentOverSingleLimit:
-            return hud.showAlertBox("您已达到单笔金额充值上限，请选购价格更低的商品进行购买。请注意理性消费，享受健康生活。");
+            return refuse("您已达到单笔金额充值上限，请选购价格更低的商品进行购买。请注意理性消费，享受健康生活。");
         case BVGameModel::kPaymentOverMonthlyLimit:
-            return hud.showAlertBox(
+            return refuse(
                 "该月您已达到相关法律规定的消费上限，如需继续消费消费请等待下月。请注意理性消费，享受健康生活。");
-        default: return Bridge::iapPurchase(productId);
+        default: return true;
     }
+}
+
+void startPurchase(const std::string& productId) {
+    if (approvePurchase(productId)) Bridge::iapPurchase(productId);
 }

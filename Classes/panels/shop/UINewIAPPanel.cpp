@@ -1,12 +1,18 @@
 #include "panels/shop/UINewIAPPanel.h"
 
-#include "core/NotYet.h"
+#include "core/Lifetime.h"
+#include "features/BVIAPModel.h"
+#include "panels/shop/IAPTabView.h"
 
 bool UINewIAPPanel::init() {
-    NOT_YET("UINewIAPPanel::init");
-    return UIPanelBase::init(600, 400);
+    if (!UIPanelBase::init(1020, 570)) return false;
+    setTitle("商店");
+    tabView_ = make_auto<IAPTabView>();
+    tabView_->setPosition({-467, -78});
+    addChild(tabView_);
+    return true;
 }
 
-void UINewIAPPanel::showIapItemById(const std::string&) {
-    NOT_YET("UINewIAPPanel::showIapItemById");
+void UINewIAPPanel::showIapItemById(const std::string& productId) {
+    if (BVIAPModel::getInstance()->hasProductInfo()) tabView_->showIapItemById(productId);
 }

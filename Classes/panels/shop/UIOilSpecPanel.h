@@ -1,4 +1,4 @@
-// What the premium currency is.
+// Tells what renqi is, in one of two ways, and leads to the shop.
 #pragma once
 
 #include "ui/UIPanelBase.h"
@@ -6,4 +6,7 @@
 class UIOilSpecPanel : public UIPanelBase {
 public:
     bool init();
+
+private:
+    void onShopBtnClick();
 };

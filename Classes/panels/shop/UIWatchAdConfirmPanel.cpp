@@ -1,28 +1,53 @@
 #include "panels/shop/UIWatchAdConfirmPanel.h"
 
-#include "core/NotYet.h"
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "core/AdManager.h"
+
+using namespace stage;
+
+namespace {
+
+constexpr float kIconSide = 100;
+constexpr float kTextLeft = -250;
+constexpr float kTextRight = 350;
+constexpr float kTextHeight = 140;
+
+}  // namespace
 
 bool UIWatchAdConfirmPanel::init() {
-    NOT_YET("UIWatchAdConfirmPanel::init");
-    return UIPanelBase::init(600, 400);
+    if (!UIPanelBase::init(800, 350)) return false;
+    addFrame({.box = {-380, -81, 760, 160}});
+    addButton({BTN_YELLOW_TV, {192, -296}, {375, 85}, "看广告按钮"}, [this] { onWatchButton(); });
+    addButton({BTN_RED, {-192, -296}, {375, 85}, "取消按钮"}, [this] { onCancelButton(); });
+    label_ = addLabel(
+        {.key = "看广告试用装饰物描述", .size = 30, .box = {kTextRight, -158, 0, 0}, .anchor = anchor::kRight});
+    icon_ = addSprite({.at = {-310, -160}});
+    setIcon("adBubbleContent0");
+    return true;
 }
 
-void UIWatchAdConfirmPanel::setIcon(const std::string&) {
-    NOT_YET("UIWatchAdConfirmPanel::setIcon");
+void UIWatchAdConfirmPanel::setIcon(const std::string& frameName) {
+    const bool hasIcon = !frameName.empty();
+    icon_->setVisible(hasIcon);
+    label_->setHAlign(hasIcon ? HAlign::left : HAlign::centre);
+    label_->setDimensions({kTextRight - kTextLeft + (hasIcon ? 0 : kIconSide), kTextHeight});
+    if (!hasIcon) return;
+    icon_->setFrame(frameName);
+    icon_->setScale(kIconSide / std::max({icon_->size().width, icon_->size().height, 1.f}));
 }
 
-void UIWatchAdConfirmPanel::setLabel(const std::string&) {
-    NOT_YET("UIWatchAdConfirmPanel::setLabel");
+void UIWatchAdConfirmPanel::onWatchButton() {
+    const auto rewardOnce = [pending = std::make_shared<std::function<void()>>(onReward_)](const std::string&) {
+        if (const auto reward = std::exchange(*pending, nullptr)) reward();
+    };
+    AdManager::ShowRewardAd(adId_, {{AdManager::RewardEvent::Rewarded, rewardOnce}});
+    closeMe();
 }
 
-void UIWatchAdConfirmPanel::setAdId(const std::string&) {
-    NOT_YET("UIWatchAdConfirmPanel::setAdId");
-}
-
-void UIWatchAdConfirmPanel::setRewardVideoCallback(std::function<void()>) {
-    NOT_YET("UIWatchAdConfirmPanel::setRewardVideoCallback");
-}
-
-void UIWatchAdConfirmPanel::setCancelBtnCallback(std::function<void()>) {
-    NOT_YET("UIWatchAdConfirmPanel::setCancelBtnCallback");
+void UIWatchAdConfirmPanel::onCancelButton() {
+    if (onCancel_) onCancel_();
+    closeMe();
 }

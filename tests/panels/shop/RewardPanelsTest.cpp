@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "core/IapTables.h"
+#include "core/Lifetime.h"
+#include "core/UTLanguage.h"
+#include "core/events/HudEvents.h"
+#include "core/events/RestaurantEvents.h"
+#include "engine/events/Input.h"
+#include "engine/platform/Audio.h"
+#include "engine/widgets/ScrollView.h"
+#include "features/BVTaskModel.h"
+#include "model/BVDailyRewardVO.h"
+#include "model/BVGameModel.h"
+#include "panels/shop/IAPTabView.h"
+#include "panels/shop/UIBNpcSpecPanel.h"
+#include "panels/shop/UIGiftPanel.h"
+#include "panels/shop/UIInsufficientPromoptionPanel.h"
+#include "panels/shop/UINewIAPPanel.h"
+#include "panels/shop/UIWatchAdConfirmPanel.h"
+#include "tests/playtest/Driver.h"
+#include "tests/playtest/Screen.h"
+#include "ui/UIMain.h"
+
+using namespace stage;
+
+namespace {
+
+class RewardPanels : public ::testing::Test {
+protected:
+    void enter(const std::string& givens = "") {
+        game.run("given tutorial done\ngiven cash 0\ngiven renqi 0\n" + givens + "\nenter\nwait 6");
+        hud = UIMain::getInstance();
+        model = BVGameModel::getInstance();
+    }
+
+    template <class Panel>
+    Panel* open() {
+        auto* panel = make_auto<Panel>();
+        hud->showPanelOnStack(panel);
+        game.wait(0.5);
+        return panel;
+    }
+
+    void closeAll() {
+        hud->popAllPanels();
+        game.wait(0.6);
+    }
+
+    void reportAbsence(int income, int baseIncome) {
+        model->offline = {.offlineIncome = income, .offlineHospitalIncome = 200, .offlineBaseIncome = baseIncome};
+        emit(N_MODEL_OFFLINE_PROFILE);
+    }
+
+    playtest::Driver game;
+    UIMain* hud = nullptr;
+    BVGameModel* model = nullptr;
+};
+
+TEST_F(RewardPanels, OfferIsTheSmallestPackThatCoversTheShortfall) {
+    enter();
+    const std::tuple<bool, int, int> cases[] = {
+        {true, 100000, 100000}, {true, 100001, 500000}, {true, 500001, 1200000}, {true, 9999999, 1200000},
+        {false, 200, 200},      {false, 201, 900},      {false, 901, 4000}};
+    for (const auto& [isCash, shortfall, pack] : cases) {
+        EXPECT_FALSE(isCash ? model->payCash(shortfall) : model->payRenqi(shortfall));
+        game.wait(0.4);
+        game.run("expect texts " + tr(isCash ? "%d钱" : "%d油", pack));
+        game.run(isCash ? "expect texts 警告确认按钮" : "expect texts 观看按钮");
+        closeAll();
+    }
+    EXPECT_EQ(make_auto<UIInsufficientPromoptionPanel>("tickets", 1), nullptr);
+
+    model->payCash(100001);
+    game.run("wait 0.4\ntap-text 商店\nwait 0.4\nexpect panels UINewIAPPanel\nback\nwait 0.5");
+    game.run("tap 445 170\nawait 5 cash 500000\nexpect panels UIInsufficientPromoptionPanel");
+}
+
+TEST_F(RewardPanels, ShopScrollsToAProductAndHasNoTrialsWhenAllAreOwned) {
+    enter();
+    auto* shop = open<UINewIAPPanel>();
+    for (const auto& [productId, tab, percent] :
+         {std::tuple{iap::kNpc3, 2, 25}, {iap::kCash2, 1, 75}, {iap::kNewpack1, 1, 75}}) {
+        shop->showIapItemById(std::string(productId));
+        game.wait(0.6);
+        EXPECT_EQ(playtest::shown<IAPTabView>().back()->getSelectedIndex(), tab);
+        EXPECT_NEAR(playtest::shown<ScrollView>().back()->percentX(), percent, 0.1);
+    }
+    closeAll();
+
+    for (const IAPNpcVO& staff : IAP_NPCS) model->activeNpc(std::string(staff.npcName));
+    open<UINewIAPPanel>();
+    game.run("expect texts iap_title_2\nexpect texts not iap_title_3");
+}
+
+TEST_F(RewardPanels, WatchedAdRewardsOnceAfterTheDialogHasGone) {
+    enter();
+    std::string heard;
+    const auto ask = [&] {
+        auto* dialog = open<UIWatchAdConfirmPanel>();
+        dialog->setAdId("ad_finished_building");
+        dialog->setRewardVideoCallback([&] { heard += "reward "; });
+        dialog->setCancelBtnCallback([&] { heard += "cancel "; });
+    };
+    ask();
+    game.run("back\nwait 0.5");
+    ask();
+    game.run("tap-text 取消按钮\nwait 0.5");
+    ask();
+    game.run("tap-text 看广告按钮\nexpect panels empty\nwait 10");
+    EXPECT_EQ(heard, "cancel reward ");
+    EXPECT_TRUE(audio::isMusicPlaying());
+}
+
+TEST_F(RewardPanels, OfflineReportPaysOnceHoweverItEnds) {
+    enter();
+    reportAbsence(1200, 700);
+    game.run("wait 1.7\nexpect texts 700\nexpect texts +500\nexpect cash 0\nwait 1\nexpect cash 1200");
+    game.run("expect texts has Meals: 1000\ntap-frame lobbymanager_x2_00\nexpect panels UINewIAPPanel");
+    closeAll();
+    EXPECT_EQ(model->cash, 1200);
+
+    reportAbsence(300, 300);
+    game.run("wait 0.1\nback\nwait 3\nexpect cash 1500");
+
+    reportAbsence(400, 400);
+    reportAbsence(500, 500);
+    closeAll();
+    EXPECT_EQ(model->cash, 2400);
+
+    model->activeNpc("lobbymanager");
+    reportAbsence(100000001, 7);
+    game.run("wait 4.75\nexpect texts 100000001\nexpect texts +0\nexpect cash 2400\nwait 1\nexpect cash 100002401");
+}
+
+TEST_F(RewardPanels, FinishedTasksPayOnceAlsoWhenThePanelIsSweptAway) {
+    // Three tasks that count what the player does, for 100, 20 and 3 coins.
+    std::string givens =
+        "given ext 21 nextRefreshTime 20990101\ngiven ext 19 MINI_TASK_GENERATED_COUNT 10\n"
+        "given ext 19 RUNNING_MINI_TASK_NUM 3\n";
+    for (int i = 0; const auto& [row, reward] : {std::pair{0, 100}, {2, 20}, {4, 3}}) {
+        givens += format("given ext 19 MT_%d %d\ngiven ext 19 MT_RQN_%d 1\ngiven ext 19 MT_RWN_%d %d\n", i, row, i, i,
+                         reward);
+        ++i;
+    }
+    enter(givens);
+    BVTaskModel* tasks = BVTaskModel::getInstance();
+    tasks->addTaskCountByKey("recruit_customers", 1);
+    hud->onMissionButtonClick();
+    closeAll();
+    EXPECT_EQ(model->cash, 100);
+    EXPECT_FALSE(hud->taskPanelOpen);
+
+    tasks->addTaskCountByKey("use_green_essence", 1);
+    tasks->addTaskCountByKey("expel_customers", 1);
+    hud->onMissionButtonClick();
+    game.run("await 6 texts no_mini_task_desc\nexpect cash 123");
+    closeAll();
+    hud->onMissionButtonClick();
+    game.run("wait 1\nexpect texts no_mini_task_desc\nexpect cash 123");
+}
+
+TEST_F(RewardPanels, ServerRewardIsClaimedOnceAndOutlastsItsReveal) {
+    enter(R"(given rewards [{"id":1,"type":"oil","count":50}])");
+    game.run("await 5 nodes UIGiftPanel\nwait 6\nexpect nodes UIGiftPanel");
+    UIGiftPanel* gift = playtest::shown<UIGiftPanel>().back();
+    for (int tap = 0; tap < 2; ++tap) {
+        input().touchesBegan({{0, {568, 320}}});
+        input().touchesEnded({{0, {568, 320}}});
+    }
+    gift->removeFromParent();
+    game.run("wait 1\nexpect renqi 50");
+
+    make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 50, 99)->present();
+    game.run("wait 0.6\ntap 568 320\nawait 1 nodes not UIGiftPanel\nexpect renqi 50");
+}
+
+TEST_F(RewardPanels, GiftedDecorationIsOwnedAtOnce) {
+    enter(R"(given gift-code DECO [{"type":"dec","resId":"table_cottage","mutantId":1}])");
+    game.run(
+        "tap-frame giftButton\nwait 0.5\ntap-frame input.png\ntype DECO\ntap-text 认领\nawait 1 nodes UIGiftPanel");
+    EXPECT_TRUE(model->isDecoBought("table_cottage", 1));
+    game.run("tap 568 320\nexpect nodes not UIGiftPanel\nexpect missing empty");
+}
+
+TEST_F(RewardPanels, DailyClaimEnablesOnlyTodayAndStaffDetailsShow) {
+    enter();
+    BVDailyRewardVO week{.amounts = {1, 2, 3, 4, 5, 6, 7, 8}};
+    for (const int today : {2, 6, 7}) {
+        week.todayIndex = today;
+        const std::size_t hudButtons = playtest::shown<BVButton>().size();
+        emit(PROMOTE_DAILY_CLAIM, &week);
+        const auto buttons = playtest::shown<BVButton>();
+        ASSERT_EQ(buttons.size(), hudButtons + 7);
+        for (int day = 0; day < 7; ++day) {
+            EXPECT_EQ(buttons[hudButtons + day]->getState() == BTN_STATE_NORMAL, day == today);
+        }
+        closeAll();
+    }
+
+    open<UIBNpcSpecPanel>()->setBNpcName("chef");
+    game.run("expect texts bnpc_chef_desc\nexpect missing empty");
+}
+
+}  // namespace
