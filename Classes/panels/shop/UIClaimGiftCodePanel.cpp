@@ -12,9 +12,9 @@
 #include "core/UTLanguage.h"
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
+#include "panels/shop/TextBox.h"
 #include "panels/shop/UIGiftPanel.h"
 #include "ui/UIMain.h"
-#include "ui/UIPlaceHolder.h"
 
 using namespace stage;
 
@@ -64,11 +64,7 @@ void onReply(const MetaResponse& response, const std::string& json) {
 
 bool UIClaimGiftCodePanel::init() {
     if (!UIPanelBase::init(600, 300)) return false;
-    NineSlice* background = NineSlice::fromFile("input.png");
-    background->setColor(color::kGrey);
-    input_ = make_auto<UIPlaceHolder>(Size{300, 50}, background);
-    input_->setPosition({100, -143});
-    addChild(input_);
+    input_ = ui::addTextBox(this, {.centre = {100, -143}});
 
     addLabel({.text = tr("礼包码") + ": ", .size = 42, .box = {-160, -143, 200, 60}, .anchor = anchor::kCentre});
     addButton({BTN_YELLOW, {0, -235}, {200, 60}, "认领"}, [this] { onClaim(); });
