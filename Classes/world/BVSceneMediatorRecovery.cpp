@@ -3,6 +3,7 @@
 
 #include "core/Bridge.h"
 #include "core/UTLanguage.h"
+#include "core/events/HudEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "core/events/SceneEvents.h"
 #include "engine/base/Log.h"
@@ -12,6 +13,7 @@
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
 #include "net/MetaResponse.h"
+#include "panels/shop/FlyingCash.h"
 #include "world/BVScene.h"
 #include "world/BVSceneMediator.h"
 #include "world/BVTiledMap.h"
@@ -92,6 +94,9 @@ void BVSceneMediator::backOnline() {
 }
 
 void BVSceneMediator::onBackground() {
+    // The game may never come back, so what the player has been promised goes into this save.
+    emit(N_UI_SETTLE_UP);
+    landFlyingCash();
     model_->saveDayTime();
     for (const Reminder& reminder : kReminders) {
         Bridge::notify(reminder.delay, reminder.id, tr(reminder.titleKey), tr(reminder.textKey));

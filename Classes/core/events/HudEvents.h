@@ -19,5 +19,7 @@ inline constexpr Event<DropVO*> N_UI_HAPPINESS_FLY{"N_UI_HAPPINESS_FLY"};
 inline constexpr Event<DropVO*> N_UI_CAPACITY_FLY{"N_UI_CAPACITY_FLY"};
 
 inline constexpr Event<> N_UI_GIFT_PANEL_AUTO_CLOSE{"N_UI_GIFT_PANEL_AUTO_CLOSE"};
+// Whatever is on screen pays what it still owes the player.
+inline constexpr Event<> N_UI_SETTLE_UP{"N_UI_SETTLE_UP"};
 inline constexpr Event<BVDailyRewardVO*> PROMOTE_DAILY_CLAIM{"PROMOTE_DAILY_CLAIM"};
 inline constexpr Notice<> UI_OPEN_IAP_PANEL{"UI_OPEN_IAP_PANEL"};

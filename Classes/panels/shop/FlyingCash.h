@@ -7,3 +7,5 @@
 
 // The credit belongs to neither panel nor scene, so nothing that closes meanwhile can lose it. `from` is on the screen.
 void flyCash(std::string_view timerKey, stage::Vec2 from, int amount, bool notIncome);
+// Credits at once whatever is still in the air.
+void landFlyingCash();

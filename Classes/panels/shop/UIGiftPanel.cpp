@@ -1,6 +1,7 @@
 #include "panels/shop/UIGiftPanel.h"
 
 #include <limits>
+#include <utility>
 
 #include "BVResUtil.h"
 #include "core/BVTimer.h"
@@ -38,6 +39,10 @@ bool UIGiftPanel::init(GiftType kind, int amount, int rewardId) {
                                            .type = BVLabel::NUMBER_FONT,
                                            .box = {0, -50, 200, 50},
                                            .anchor = anchor::kTop});
+    // A reward that the server still holds will be offered again; a redeemed code's would be lost.
+    listeners_.on(N_UI_SETTLE_UP, [this] {
+        if (realRelease_ && rewardId_ == kLocalReward) claim();
+    });
     BVTimer::after(kAutoCloseSeconds, "giftPanelRelease", [] { emit(N_UI_GIFT_PANEL_AUTO_CLOSE); });
     return true;
 }
@@ -70,7 +75,7 @@ void UIGiftPanel::present() {
 void UIGiftPanel::setRealRelease(bool realRelease, bool autoClose) {
     if (realRelease == realRelease_) return;
     realRelease_ = realRelease;
-    listeners_.clear();
+    listeners_.off(N_UI_GIFT_PANEL_AUTO_CLOSE);
     if (!realRelease && autoClose) listeners_.on(N_UI_GIFT_PANEL_AUTO_CLOSE, [this] { removeFromParent(); });
 }
 
@@ -80,12 +85,15 @@ void UIGiftPanel::resetString(const std::string& text) {
 
 void UIGiftPanel::onBgClicked() {
     if (!realRelease_) return removeFromParent();
-    if (opening_ || claiming_) return;
-    claiming_ = true;
+    if (!opening_) claim();
+}
+
+void UIGiftPanel::claim() {
+    if (std::exchange(claiming_, true)) return;
 
     // The server's yes is final, so the grant must not depend on the panel's still being there.
-    const auto finish = [kind = kind_, amount = amount_, panel = Weak<UIGiftPanel>(this)](const MetaResponse& claim) {
-        if (claim.ok) releaseGift(kind, amount);
+    const auto finish = [kind = kind_, amount = amount_, panel = Weak<UIGiftPanel>(this)](const MetaResponse& answer) {
+        if (answer.ok) releaseGift(kind, amount);
         if (panel.get()) panel.get()->removeFromParent();
     };
     if (rewardId_ == kLocalReward) return finish({.ok = true});

@@ -32,6 +32,7 @@ public:
 private:
     void reveal(const std::string& iconFrame, float iconScale, float glowScale);
     void onBgClicked();
+    void claim();
     static void releaseGift(GiftType kind, int amount);
 
     Listeners listeners_;

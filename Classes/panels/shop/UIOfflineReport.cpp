@@ -7,6 +7,7 @@
 #include "core/IapTables.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
+#include "core/events/HudEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Input.h"
 #include "engine/render/Animation.h"
@@ -58,6 +59,7 @@ bool UIOfflineReport::init() {
     addRows();
     showNpcRelated();
     showIncomes();
+    listeners_.on(N_UI_SETTLE_UP, this, &UIOfflineReport::releaseIncome);
 
     if (ownsManager()) scheduleOnce("npcIncreasingDelay", kEntranceSeconds, [this] { showNpcIncreasing(); });
     scheduleOnce("incomeReleaseDelay", kEntranceSeconds + (ownsManager() ? kCountUpSeconds : 0),

@@ -9,6 +9,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/BVTaskModel.h"
+#include "features/FeatureSupport.h"
 #include "model/BVDailyRewardVO.h"
 #include "model/BVGameModel.h"
 #include "panels/shop/IAPTabView.h"
@@ -20,6 +21,7 @@
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "ui/UIMain.h"
+#include "world/BVSceneMediator.h"
 
 using namespace stage;
 
@@ -172,6 +174,19 @@ TEST_F(RewardPanels, ServerRewardIsClaimedOnceAndOutlastsItsReveal) {
 
     make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 50, 99)->present();
     game.run("wait 0.6\ntap 568 320\nawait 1 nodes not UIGiftPanel\nexpect renqi 50");
+}
+
+TEST_F(RewardPanels, LeavingTheGameSettlesWhatIsOwedOnce) {
+    enter();
+    reportAbsence(1200, 700);
+    make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 5, UIGiftPanel::kLocalReward)->present();
+    giveRenqi(30);
+    BVSceneMediator::instance->onBackground();
+    EXPECT_EQ(model->cash, 1200);
+    EXPECT_EQ(model->renqi, 35);
+
+    BVSceneMediator::instance->onBackground();
+    game.run("wait 3\nexpect cash 1200\nexpect renqi 35");
 }
 
 TEST_F(RewardPanels, GiftedDecorationIsOwnedAtOnce) {
