@@ -209,6 +209,8 @@ void BVNewbeGuide::recruitForFree(const std::string& step, int customers, bool h
 void BVNewbeGuide::onCbOpen() {
     BVSceneMediator::instance->raiseRestaurant();
     finishStep("open");
+    // A later start does this once the absence is settled; a new game has no absence.
+    model().startDirtySave();
     UIMain::getInstance()->showSideBars();
 }
 

@@ -695,8 +695,9 @@ public:
 
     void uploadAutomatically();
     void uploadData(CloudCallback callback);
-    // The response is ok only when the downloaded save is in place.
-    void downloadData(CloudCallback callback);
+    enum class Restore { Always, IfNewer };
+    // The response is ok only when the downloaded save is in place or, for IfNewer, has proved to be no newer.
+    void downloadData(CloudCallback callback, Restore restore = Restore::Always);
     bool isDownloading() const { return downloading_; }
     void claimDailyRewards(const std::function<void(int)>&) {}
     void checkIfHasReward();

@@ -64,13 +64,19 @@ void BVGameModel::uploadData(CloudCallback callback) {
     BVNetworkService::getInstance()->uploadData(file, finish);
 }
 
-void BVGameModel::downloadData(CloudCallback callback) {
+void BVGameModel::downloadData(CloudCallback callback, Restore restore) {
     if (downloading_) return;
     downloading_ = true;
     BVNetworkService::getInstance()->downLoadData(
-        [this, callback = std::move(callback)](const unsigned char* data, std::size_t length, MetaResponse response) {
-            if (response.ok && !saveDataFile({data, length})) response = refusal("save_not_restored");
-            if (response.ok) bindSaveToDevice();
+        [this, restore, callback = std::move(callback)](const unsigned char* data, std::size_t length,
+                                                        MetaResponse response) {
+            if (response.ok && (restore == Restore::Always || !isAsRecentAs({data, length}))) {
+                if (saveDataFile({data, length})) {
+                    bindSaveToDevice();
+                } else {
+                    response = refusal("save_not_restored");
+                }
+            }
             downloading_ = false;
             callback(response);
         });

@@ -104,8 +104,9 @@ bool BVGameModel::applyExchanging() {
     }
     exchangePlan.clear();
     machinesBySlot.clear();
-    for (const auto& [id, machine] : machines)
+    for (const auto& [id, machine] : machines) {
         machinesBySlot[rule::calcSlotId(machine->lineX, machine->slotY)] = machine;
+    }
 
     for (const auto& [lineX, line] : lines) calcLineFeatures(lineX);
     refreshFoodsCombination();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/base/Format.h"
 #include "model/DataRow.h"
 #include "model/ModelSupport.h"
 
@@ -35,9 +36,9 @@ BVDetailedSauceMachineVO readSauceMachine(const DataRow& row) {
     machine.productionRate = row.integer("productionRate");
     machine.speedUpNeeds = row.integer("speedUpNeeds");
     for (int n = 1;; ++n) {
-        const std::string factorKey = "buffFactor" + std::to_string(n);
+        const std::string factorKey = stage::format("buffFactor%d", n);
         if (!row.has(factorKey)) return machine;
-        machine.buffs.push_back({row.text("buffName" + std::to_string(n)), row.real(factorKey)});
+        machine.buffs.push_back({row.text(stage::format("buffName%d", n)), row.real(factorKey)});
     }
 }
 

@@ -20,9 +20,11 @@ BVGameModel& model() {
     return *BVGameModel::getInstance();
 }
 
+// The server dates a save by its own clock, at the upload. The game's clock falls behind that one while the server is
+// out of reach, so play after an upload can seem older than it: the stamp inside the file has the last word.
 void download(const Done& done) {
     if (model().isDownloading()) return done(false);
-    model().downloadData([done](const MetaResponse& response) { done(response.ok); });
+    model().downloadData([done](const MetaResponse& response) { done(response.ok); }, BVGameModel::Restore::IfNewer);
 }
 
 void resumeAccount(const std::string& account, bool inCloud, long saveTime, const Done& done) {

@@ -92,6 +92,9 @@ public:
     Bytes getZippedSqlite();
     // Replaces the save by a cloud-save file. Anything but a complete and sound one is refused.
     bool saveDataFile(std::span<const std::uint8_t> file);
+    // Whether the save has been played at least as far as the restaurant in a cloud-save file, by their own time
+    // stamps. False when either cannot be read.
+    bool isAsRecentAs(std::span<const std::uint8_t> file);
     // The encrypted file as it is; empty when it cannot be read.
     Bytes getEncodedSqlite();
 

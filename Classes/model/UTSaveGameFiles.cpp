@@ -42,6 +42,11 @@ bool copyToTempDatabaseByName(const std::string& keyedFile, const std::string& p
     return save::holdsRestaurant(plain);
 }
 
+bool unZipTempFileTo(save::ByteView cloudFile, const std::string& plainFile) {
+    const auto database = save::unpackCloudFile(cloudFile);
+    return database && save::saveFile(*database, plainFile);
+}
+
 bool copyToDatabaseByName(const std::string& plainFile, const std::string& keyedFile) {
     SqlConnection plain(plainFile, SqlConnection::kPlain);
     return save::holdsRestaurant(plain) && exportTo(plain, keyedFile, SqlConnection::kKeyed);
@@ -136,12 +141,21 @@ UTSaveGame::Bytes UTSaveGame::getZippedSqlite() {
     return file.value_or(Bytes());
 }
 
+bool UTSaveGame::isAsRecentAs(std::span<const std::uint8_t> file) {
+    const save::ScratchFile plain(std::filesystem::path(path_).replace_filename(save::kDownloadCopyName));
+    const SaveRows ours = selectRows("resturant");
+    if (ours.empty() || !unZipTempFileTo(file, plain.path())) return false;
+    SqlConnection cloud(plain.path(), SqlConnection::kPlain);
+    if (!save::holdsRestaurant(cloud)) return false;
+    const SaveRows theirs = cloud.query("SELECT * FROM resturant").value_or(SaveRows());
+    return !theirs.empty() && ours.front().integer("realTimestamp") >= theirs.front().integer("realTimestamp");
+}
+
 bool UTSaveGame::saveDataFile(std::span<const std::uint8_t> file) {
     const save::ScratchFile plain(std::filesystem::path(path_).replace_filename(save::kDownloadCopyName));
     const save::ScratchFile draft(save::draftPathOf(path_));
-    const auto database = save::unpackCloudFile(file);
-    const bool restored = database && save::saveFile(*database, plain.path()) &&
-                          copyToDatabaseByName(plain.path(), draft.path()) && replaceWithDraft();
+    const bool restored =
+        unZipTempFileTo(file, plain.path()) && copyToDatabaseByName(plain.path(), draft.path()) && replaceWithDraft();
     if (!restored) stage::log("UTSaveGame => the cloud save was not restored; %s is kept", path_.c_str());
     return restored;
 }

@@ -69,6 +69,9 @@ void BVSceneMediator::recovery() {
     emit(N_MODEL_UPDATE_SPEED_UP_PACK_NUM);
     emit(N_MODEL_MPG_TICKET_CHANGED);
     clearReminders();
+    // A save that the login has just put in place holds the clock of its last session, which a refresh would go back
+    // to.
+    BVTimeModel::getInstance()->writeTicksIntoTheDisk();
 
     if (isRestaurantOpen()) {
         setTimePaused(false);

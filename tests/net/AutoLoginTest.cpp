@@ -83,6 +83,36 @@ TEST_F(AutoLogin, TheNewerSaveWins) {
     EXPECT_TRUE(model.getExtData(ext::kDeviceBinding)->values().empty());
 }
 
+TEST_F(AutoLogin, PlayAfterAnUploadIsKeptWhenTheGameClockLagsBehindTheServers) {
+    ASSERT_EQ(logIn("ann"), "success");
+    playUntil(222, support::kStartTime - 3600);
+    ASSERT_TRUE(upload().ok);
+
+    for (const int secondsPlayed : {0, 600}) {
+        playUntil(333, support::kStartTime - 3600 + secondsPlayed);
+        EXPECT_EQ(logIn("ann"), "success");
+        EXPECT_EQ(cashOf("ann/save.db"), "333");
+    }
+    EXPECT_THAT(files(), ElementsAre("ann", "ann/save.db", "save.db"));
+
+    // The player may still ask for the older one.
+    ASSERT_TRUE(await([this](auto callback) { model.downloadData(callback); }).ok);
+    EXPECT_EQ(cashOf("ann/save.db"), "222");
+}
+
+TEST_F(AutoLogin, ASaveThatWasDeletedComesBackFromTheCloud) {
+    ASSERT_EQ(logIn("ann"), "success");
+    stage::settings().set("ann_login_status", true);
+    playUntil(222, support::kStartTime);
+    ASSERT_TRUE(upload().ok);
+
+    std::filesystem::remove(pathOf("ann/save.db"));
+    stage::advanceVirtualClock(60);
+    model.UTSaveGame::init();
+    EXPECT_EQ(logIn("ann"), "success");
+    EXPECT_EQ(cashOf("ann/save.db"), "222");
+}
+
 TEST_F(AutoLogin, ANewerSharedSaveNeverBeatsTheCloudOnANewDevice) {
     ASSERT_EQ(logIn("ann"), "success");
     playUntil(222, support::kStartTime);

@@ -3,6 +3,7 @@
 #include "core/events/FeatureEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "core/events/SceneEvents.h"
+#include "engine/base/Clock.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tilemap/TileMap.h"
@@ -103,6 +104,12 @@ TEST_F(SceneMediator, AnExplosionScattersTheWholeHarvestAndEndsTheCustomer) {
     EXPECT_EQ(dropped().size(), 11);
 }
 
+TEST_F(SceneMediator, ADownloadedSavesOldClockIsNotTakenUp) {
+    game.run("given consent\ngiven ext 18 ticks 1700000000\nawait 20 texts 点击继续\nserver down");
+    open("");
+    EXPECT_NEAR(BVTimeModel::getInstance()->getLocalTimeStamp(), stage::unixTime(), 3);
+}
+
 TEST_F(SceneMediator, ASauceMachineCatchesUpWithItsClock) {
     open("given restaurant 1 1 0\ngiven machine -1 0 100001");
     BVFoodMachineVO* machine = model().getMachineBySlotId(kSauceLineX, 0);
@@ -172,7 +179,9 @@ TEST_F(SceneMediator, ANewGameStaysHiddenAndStillUntilItIsRaised) {
 
 TEST_F(SceneMediator, TurbosLookRampsInOnceAndIsUndone) {
     open("given restaurant 1 1 0");
-    const auto uniform = [](const char* name) { return stage::Shader::load("gl/colorabberation.fsh")->uniform(name)[0]; };
+    const auto uniform = [](const char* name) {
+        return stage::Shader::load("gl/colorabberation.fsh")->uniform(name)[0];
+    };
     emit(N_TURBO_ACTIVE);
     game.wait(0.2);
     EXPECT_NEAR(uniform("lerpInRatio"), 0.5, 0.05);

@@ -40,8 +40,11 @@ void addMachine(BVGameModel& model, int lineX, int slotY, int detailedId) {
     model.execSql("UPDATE line SET numSlots = max(numSlots, ?), buildStartTimeStamp = 0 WHERE lineX = ?",
                   {slotY + 1, lineX});
     model.execSql("DELETE FROM foodmachine WHERE lineX = ? AND slotY = ?", {lineX, slotY});
-    model.insertRow("foodmachine",
-                    {{"detailedId", detailedId}, {"lineX", lineX}, {"slotY", slotY}, {"buildStartTimeStamp", 0}});
+    const int id = model.insertRow(
+        "foodmachine", {{"detailedId", detailedId}, {"lineX", lineX}, {"slotY", slotY}, {"buildStartTimeStamp", 0}});
+    if (lineX == kSauceLineX) {
+        model.setExtValue(ext::kWareHouse, std::to_string(id), BVTimeModel::getInstance()->getLocalTimeStamp());
+    }
 }
 
 // Hungry, and never to fall sick.
@@ -75,7 +78,9 @@ std::set<int> addMachines(BVGameModel& model, int level, int lines, int count) {
 }
 
 void addCustomersFor(BVGameModel& model, const std::set<int>& foodKinds, int count) {
-    const auto isServed = [&](int food) { return food == 0 || (foodKinds.contains(kindOf(food)) && levelOf(food) == 1); };
+    const auto isServed = [&](int food) {
+        return food == 0 || (foodKinds.contains(kindOf(food)) && levelOf(food) == 1);
+    };
     std::vector<int> kinds;
     for (const auto& [id, kind] : model.tables.customerKinds) {
         if (levelOf(id) == 1 && std::ranges::all_of(kind.reqs, isServed)) kinds.push_back(id);
@@ -90,7 +95,8 @@ void givenRestaurant(Driver&, const Args& args) {
         for (const char* table : {"line", "foodmachine", "customer"}) model.deleteAllRows(table);
         setRestaurant(model, {{"level", level}, {"realTimestamp", BVTimeModel::getInstance()->getLocalTimeStamp()}});
 
-        const int machines = std::clamp((customers + kRoomPerMachine - 1) / kRoomPerMachine, lines, lines * kSlotsPerLine);
+        const int machines =
+            std::clamp((customers + kRoomPerMachine - 1) / kRoomPerMachine, lines, lines * kSlotsPerLine);
         addCustomersFor(model, addMachines(model, level, lines, machines), customers);
     });
 }
