@@ -51,7 +51,7 @@ void BVMonopolyGame::showGuideByStep(int step) {
     Vec2 target = visibleSize().centre() + Vec2{0, 50};
     if (const int stop = step - kFirstPointingStep; stop >= 0 && stop < std::ssize(tour)) {
         const auto& [control, lineKey, panelOffset] = tour[stop];
-        control->setZOrder(control->zOrder() + kBackdropZ + 1);
+        control->setZOrder(kBackdropZ + 1);
         panel->show_line_by_key(lineKey);
         target = control->position() + panelOffset;
     }

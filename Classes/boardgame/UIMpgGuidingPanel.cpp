@@ -42,7 +42,7 @@ bool UIMpgGuidingPanel::init() {
     Sprite* background = board::addSharpPicture(this, "guide-bg.png");
     background->setScale(kBackgroundScale);
     panelSize_ = background->size() * kBackgroundScale;
-    label_ = ui::addLabel(this, {.size = 24,
+    label_ = ui::addLabel(this, {.size = 30,
                                  .box = {0, 0, panelSize_.width - 140, panelSize_.height - 70},
                                  .anchor = anchor::kCentre,
                                  .bold = true,
@@ -87,8 +87,8 @@ void UIMpgGuidingPanel::show_full_text() {
 
 void UIMpgGuidingPanel::show_click_text() {
     Label* hint = ui::addLabel(this, {.text = tr("点击继续") + "...",
-                                      .size = 15,
-                                      .box = {panelSize_.width / 2 - 60, 30 - panelSize_.height / 2, 160, 30},
+                                      .size = 18,
+                                      .box = {panelSize_.width / 2 - 60, 30 - panelSize_.height / 2, 200, 30},
                                       .align = HAlign::right,
                                       .vAlign = VAlign::bottom,
                                       .anchor = anchor::kBottomRight,
@@ -103,12 +103,14 @@ void UIMpgGuidingPanel::show_click_text() {
 void UIMpgGuidingPanel::show_line_by_key(const std::string& key) {
     for (const Arrow& arrow : kArrows) {
         if (key != arrow.key) continue;
-        Sprite* sprite = board::addSharpPicture(this, arrow.file, {0, arrow.side * (panelSize_.height / 2 - kArrowInset)});
+        Sprite* sprite =
+            board::addSharpPicture(this, arrow.file, {0, arrow.side * (panelSize_.height / 2 - kArrowInset)});
         sprite->setAnchor(arrow.anchor);
         sprite->setScale(arrow.scaleX, 2);
     }
 }
 
 void UIMpgGuidingPanel::remove_by(Vec2 offset) {
-    run(act::sequence({act::parallel({act::moveBy(kSlideSeconds, offset), act::fadeIn(kSlideSeconds)}), act::removeSelf()}));
+    run(act::sequence(
+        {act::parallel({act::moveBy(kSlideSeconds, offset), act::fadeIn(kSlideSeconds)}), act::removeSelf()}));
 }

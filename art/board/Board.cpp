@@ -7,10 +7,10 @@ namespace {
 
 constexpr Size kPropFrame{140, 260};
 
-/// Whole points, so that the same drawing in another place comes out as the same pixels and is stored once.
+/// Whole pixels, so that the same drawing in another place comes out as the same pixels and is stored once.
 Point offsetOf(const Stage& stage, Point cell) {
     const Point offset = iso((cell.x - stage.middle.x) * kCell, (cell.y - stage.middle.y) * kCell);
-    return {std::round(offset.x), std::round(offset.y)};
+    return {2 * std::round(offset.x / 2), 2 * std::round(offset.y / 2)};
 }
 
 Size reaching(Point offset, double margin) {

@@ -6,7 +6,7 @@
 namespace art {
 
 inline Sheet boardSheet() {
-    return Sheet("monoPolyGames", 3);
+    return Sheet("monoPolyGames", 2.5);
 }
 inline Sheet panelSheet() {
     return Sheet("monoPolyGamesUI", 3);

@@ -47,24 +47,25 @@ Look sailor() {
 }
 
 Look moonWalker() {
-    return {.skin = kUmber,
-            .hair = Hair::Spiky,
-            .hairColor = 0x3f3848,
-            .top = kTeal,
-            .trousers = kTeal,
-            .shoes = kWhite,
-            .hands = kWhite,
-            .width = 10,
-            .pack = [](const Figure& f) { rucksack(f, kSteel, kRed); },
-            .clothes = [](const Figure& f) { belt(f, kWhite, kRed); },
-            .hat =
-                [](const Figure& f) {
-                    f.c.tube("M8-20 11-26", kSteel, 1);
-                    f.c.ball(11.5, -27, 2.4, kRed);
-                    f.c.fill(ellipse(0, -3, 21, 20), kSky.alpha(0.22));
-                    f.c.stroke(ellipse(0, -3, 21, 20), kBlue.dark(0.2), 1.3);
-                    f.c.stroke(arc(0, -3, 17, 200, 245), kWhite, 2.2);
-                }};
+    return {
+        .skin = kUmber,
+        .hair = Hair::Spiky,
+        .hairColor = 0x3f3848,
+        .top = kTeal,
+        .trousers = kTeal,
+        .shoes = kWhite,
+        .hands = kWhite,
+        .width = 10,
+        .pack = [](const Figure& f) { rucksack(f, kSteel, kRed); },
+        .clothes = [](const Figure& f) { belt(f, kWhite, kRed); },
+        .hat =
+            [](const Figure& f) {
+                f.c.tube("M8-20 11-26", kSteel, 1);
+                f.c.ball(11.5, -27, 2.4, kRed);
+                f.c.fill(ellipse(0, -3, 21, 20), radial({0, -3}, 21, {{0.65, kSky.alpha(0)}, {1, kSky.alpha(0.7)}}));
+                f.c.stroke(ellipse(0, -3, 21, 20), kBlue.dark(0.2), 1.3);
+                f.c.stroke(arc(0, -3, 17, 200, 245), kWhite, 2.2);
+            }};
 }
 
 void drawHero(Canvas& c, const Look& look, const Pose& pose) {
