@@ -37,6 +37,17 @@ TEST_F(GameData, AStrictTableRefusesARowThatLacksAKey) {
     EXPECT_THROW(model.loadDetailedData(), std::runtime_error);
 }
 
+TEST_F(GameData, ACustomerPickedByKindHasAnyLevelOrNone) {
+    tables.write("customer", {"id", "1001", "1005", "1006", "2003"});
+    model.loadDetailedData();
+    std::set<int> picked;
+    for (int draw = 0; draw < 100; ++draw) {
+        const BVDetailedCustomerVO* customer = model.pickDCustomerByType(1);
+        picked.insert(customer ? customer->id : 0);
+    }
+    EXPECT_THAT(picked, ElementsAre(0, 1001, 1005));
+}
+
 TEST_F(GameData, TalkBelongsToTheLevelsThatItsRowNames) {
     tables.write("customer-talk", {"id,level,chat,timing", "1,2,查看,1", "2,4,查看,1"});
     model.loadLocalizedDetailedData();

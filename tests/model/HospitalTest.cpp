@@ -24,6 +24,10 @@ TEST_F(Hospital, ACartIsBuiltAndUpgradedOneStepAtATime) {
     restart();
     EXPECT_THAT(model.getMedicalCartMap(), ElementsAre(testing::Key(1002)));
     EXPECT_EQ(model.getMedicalCartByKind(1)->buildState, CartState::Built);
+
+    model.cleanHostipalData();
+    restart();
+    EXPECT_THAT(model.getMedicalCartList(), testing::IsEmpty());
 }
 
 TEST_F(Hospital, ThePatientGoesToTheLeastLoadedCartThatTreatsIt) {

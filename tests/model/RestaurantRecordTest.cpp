@@ -6,6 +6,7 @@
 #include "core/events/CustomerEvents.h"
 #include "core/events/FeatureEvents.h"
 #include "core/events/RestaurantEvents.h"
+#include "engine/scene/Scheduler.h"
 #include "features/BVTimeModel.h"
 #include "model/BVDailyRewardVO.h"
 #include "tests/model/SaveFixture.h"
@@ -328,9 +329,41 @@ TEST_F(RestaurantRecord, SpendingIsLimitedByAge) {
         model.setPaymentValue(paid);
         EXPECT_EQ(model.askForPayment(price), answer) << age << " years, " << paid << " paid, price " << price;
     }
+    model.cleanLocalPaymentValue();
+    model.addPaymentValue(6);
+    EXPECT_EQ(model.getPaymentValue(), 6);
     setClock(kStartTime + 30 * kDay);
     model.checkIfNeedRefreshTimeStartPoints();
     EXPECT_EQ(model.getPaymentValue(), 0);
+}
+
+TEST_F(RestaurantRecord, ThePopulationMilestoneOnlyRises) {
+    const auto milestoneWith = [this](int machines) {
+        model.deleteAllRows("foodmachine");
+        for (int slot = 0; slot < machines; ++slot) placeMachine(1001, slot);
+        model.recordPopulationLimit();
+        return model.getExtValue(ext::kPopulation, "population");
+    };
+    for (const auto& [machines, milestone] : {std::pair{1, 0}, {9, 30}, {2, 30}, {10, 50}}) {
+        EXPECT_EQ(milestoneWith(machines), milestone) << machines;
+    }
+}
+
+TEST_F(RestaurantRecord, AStartBringsThreeHintsAndNoHintComesAFifthTime) {
+    const auto hintsShownBy = [this](double seconds) {
+        stage::scheduler().advance(static_cast<float>(seconds));
+        int shown = 0;
+        for (const auto& [key, times] : model.getExtData(ext::kLittleHints)->values()) shown += times;
+        return shown;
+    };
+    model.startCheckIfNeedsToShowLittleHints();
+    for (const auto& [seconds, shown] : {std::pair{0, 0}, {59, 0}, {2, 1}, {600, 2}, {600, 3}, {600, 3}}) {
+        EXPECT_EQ(hintsShownBy(seconds), shown);
+    }
+
+    for (int hint = 0; hint < 6; ++hint) model.setExtValue(ext::kLittleHints, std::to_string(hint) + "_key", 4);
+    model.startCheckIfNeedsToShowLittleHints();
+    for (const int seconds : {0, 61}) EXPECT_EQ(hintsShownBy(seconds), 24);
 }
 
 TEST(BuffFactory, FactorsMultiplyAndNonsenseIsIgnored) {
