@@ -68,6 +68,8 @@ public:
 
 private:
     static constexpr stage::Size kCellStep{50, 25};
+    // By level: above the board's background pieces, among its props.
+    static constexpr int kHeroBaseZ[board::kLevels] = {100, 100, 300};
 
     void prepareMap(int level);
     void addScenery();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kFirstPieceZ = -100;
 constexpr int kPieceZStep = 100;
-constexpr int kHeroStartZ = 101;
 constexpr float kMapScale = 2;
 
 }  // namespace
@@ -40,7 +39,8 @@ void BVMonopolyGame::addScenery() {
         z += kPieceZStep;
     }
     for (int i = 0; (frame = BVResUtil::getMonopolyGameAnimFirst(level_, i)) != BVResUtil::kNoFrame; ++i) {
-        board::loop(ui::addSprite(map_, {.frame = frame, .at = centre, .z = z}), BVResUtil::getMonopolyGameAnim(level_, i));
+        board::loop(ui::addSprite(map_, {.frame = frame, .at = centre, .z = z}),
+                    BVResUtil::getMonopolyGameAnim(level_, i));
     }
     for (const auto& [offset, zOrder, name] : model_.get_mpg_decs_by_level(level_)) {
         frame = BVResUtil::getMonopolyGameAnimFirst(name);
@@ -82,7 +82,7 @@ void BVMonopolyGame::startGame() {
     currentCell_ = model_.getMainRoleStartBlockByLevel(level_);
     hero_ = make_auto<VWMonoPolyMainRole>(startPoint_ + model_.getMainRoleOffsetByLevel(level_), kCellStep, level_);
     hero_->set_direction(directions_.at(0), true);
-    map_->addChild(hero_, kHeroStartZ);
+    map_->addChild(hero_, kHeroBaseZ[level_] + 1);
     map_->setScale(kMapScale);
     map_->setPosition(map_->position() + model_.getCameraOffsetByLevel(level_));
 }

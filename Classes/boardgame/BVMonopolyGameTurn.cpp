@@ -28,8 +28,6 @@ constexpr float kGoldDiceReach = 45;
 constexpr float kDiceReach = 70;
 constexpr float kChargeSeconds = 1;
 constexpr float kStepInterval = 0.44f;
-// By level: above the board's background pieces.
-constexpr int kHeroBaseZ[board::kLevels] = {100, 100, 300};
 
 bool channelHasGoldDice() {
     const std::string channel = Bridge::getPlatformName();
@@ -43,7 +41,8 @@ void glitter(Sprite* goldDice) {
 }  // namespace
 
 void BVMonopolyGame::addGoldDice() {
-    goldDiceIcon_ = ui::addSprite(interface_, {.frame = "gold_dice_0", .at = {visibleSize().width - 165, 193}, .scale = 2});
+    goldDiceIcon_ =
+        ui::addSprite(interface_, {.frame = "gold_dice_0", .at = {visibleSize().width - 165, 193}, .scale = 2});
     glitter(goldDiceIcon_);
     goldDiceIcon_->setVisible(channelHasGoldDice());
     goldDiceMask_ = make_auto<UIProgressShield>(goldDiceIcon_, SpriteFrame::named("gold_dice_mask"));
@@ -52,7 +51,9 @@ void BVMonopolyGame::addGoldDice() {
 
 bool BVMonopolyGame::onDiceBtnBegin(const Touch& touch) {
     if (guiding_) return false;
-    const auto isWithin = [&](const Node* icon, float reach) { return (touch.position - icon->position()).length() < reach; };
+    const auto isWithin = [&](const Node* icon, float reach) {
+        return (touch.position - icon->position()).length() < reach;
+    };
     if (isWithin(goldDiceIcon_, kGoldDiceReach)) {
         touched_ = Touched::goldDice;
     } else if (isWithin(diceIcon_, kDiceReach)) {
@@ -86,7 +87,8 @@ void BVMonopolyGame::onMoveBtnPressed() {
 void BVMonopolyGame::onGoldDicePressed() {
     if (!canThrow()) return;
     if (!AdManager::IsRewardReady()) {
-        return addChild(make_auto<UIMpgSelectionPanel>(false, tr("ad_not_enough_title"), tr("ad_not_enough_tip")), kPanelZ);
+        return addChild(make_auto<UIMpgSelectionPanel>(false, tr("ad_not_enough_title"), tr("ad_not_enough_tip")),
+                        kPanelZ);
     }
     if (goldCharge_ < kFullGoldCharge || !channelHasGoldDice()) return;
 
