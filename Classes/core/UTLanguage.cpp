@@ -9,6 +9,7 @@
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/text/HanForms.h"
 
 namespace {
 
@@ -20,17 +21,18 @@ struct Language {
     std::string_view code;
     // Empty for a language that only the player's choice reaches.
     std::string_view systemCode;
+    stage::HanForms hanForms = stage::HanForms::simplified;
 };
 
 // Traditional Chinese comes before the shorter code that would also match it.
 constexpr std::array<Language, 11> kLanguages{{
     {UTLanguage::LANG_EN, "English", "En", "en"},
-    {UTLanguage::LANG_ZH_HANT, "Traditional Chinese", "Zh_Hant", "zh-Hant"},
+    {UTLanguage::LANG_ZH_HANT, "Traditional Chinese", "Zh_Hant", "zh-Hant", stage::HanForms::traditional},
     {UTLanguage::LANG_ZH, "Chinese Simplified", "Zh", "zh"},
-    {UTLanguage::LANG_JP, "Japanese", "Jp", "ja"},
+    {UTLanguage::LANG_JP, "Japanese", "Jp", "ja", stage::HanForms::japanese},
     {UTLanguage::LANG_RU, "Russian", "Ru", "ru"},
     {UTLanguage::LANG_DE, "German", "De", "de"},
-    {UTLanguage::LANG_KR, "Korean", "Kr", "ko"},
+    {UTLanguage::LANG_KR, "Korean", "Kr", "ko", stage::HanForms::korean},
     {UTLanguage::LANG_ES, "Spanish (LA)", "Es", "es"},
     {UTLanguage::LANG_PT_BR, "Português (Brasil)", "Pt_Br", "pt"},
     {UTLanguage::LANG_FR, "French", "Fr", "fr"},
@@ -81,6 +83,7 @@ void UTLanguage::reload() {
     const auto chosen = static_cast<eLang>(stage::settings().getInt(kLangSetting));
     currentLang = chosen == LANG_SYSTEM ? systemLang() : chosen;
     cachedTexts.reset();
+    stage::setHanForms(currentLanguage().hanForms);
 }
 
 void UTLanguage::setLang(eLang lang) {

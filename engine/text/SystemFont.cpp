@@ -6,6 +6,7 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <array>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -13,16 +14,20 @@
 #include "engine/base/Log.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/HanForms.h"
 
 namespace stage {
 namespace {
 
-constexpr char kFamilies[] = "Noto Sans,Noto Sans CJK SC,sans-serif";
+// In the order of HanForms.
+constexpr std::array kHanFamilies{"Noto Sans CJK SC", "Noto Sans CJK TC", "Noto Sans CJK JP", "Noto Sans CJK KR"};
 // The same for every face, so that a line does not move when it mixes scripts.
 constexpr float kLineHeight = 1.2f;
 constexpr float kAscent = 0.96f;
 // FreeType counts in 64ths of a pixel.
 constexpr int kUnitsPerStep = 64 / GlyphStyle::kSteps;
+
+HanForms hanForms = HanForms::simplified;
 
 FT_Library library() {
     static const FT_Library instance = [] {
@@ -76,8 +81,8 @@ Image whiteImageOf(const FT_Bitmap& coverage) {
 
 class SystemFont : public Font {
 public:
-    explicit SystemFont(bool bold) : bold_(bold) {
-        const std::string name = std::string(kFamilies) + (bold ? ":bold" : ":regular");
+    SystemFont(const std::string& hanFamily, bool bold) {
+        const std::string name = "Noto Sans," + hanFamily + ",sans-serif" + (bold ? ":bold" : ":regular");
         FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
         FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
         FcDefaultSubstitute(wanted);
@@ -85,7 +90,7 @@ public:
         candidates_ = FcFontSort(nullptr, wanted, FcTrue, nullptr, &result);
         FcPatternDestroy(wanted);
         faces_.resize(candidates_ ? candidates_->nfont : 0);
-        if (faces_.empty()) reportBadAsset("font", kFamilies);
+        if (faces_.empty()) reportBadAsset("font", name);
     }
 
     float lineHeight() const override { return kLineHeight; }
@@ -94,8 +99,8 @@ public:
     float advance(char32_t code) const override { return character(code).advance; }
 
     Glyph glyph(char32_t code, GlyphStyle style) const override {
-        const std::uint64_t key = std::uint64_t{code} << 40 | static_cast<std::uint64_t>(style.size) << 24 |
-                                  (style.outline & 0xFFFF) << 8 | style.penOffset << 1 | bold_;
+        const std::uint64_t key = id_ << 61 | std::uint64_t{code} << 40 | static_cast<std::uint64_t>(style.size) << 24 |
+                                  (style.outline & 0xFFFF) << 8 | style.penOffset;
         const Glyph* known = atlas().find(key);
         return known ? *known : rasterise(key, character(code), style);
     }
@@ -161,7 +166,10 @@ private:
         return atlas().add(key, image, area);
     }
 
-    bool bold_;
+    static inline std::uint64_t nextId_ = 0;
+    // Tells the fonts apart in the top three bits of the atlas's keys.
+    static_assert(kHanFamilies.size() * 2 <= 8);
+    const std::uint64_t id_ = nextId_++;
     FcFontSet* candidates_ = nullptr;
     mutable std::vector<FT_Face> faces_;
     mutable std::unordered_map<char32_t, Character> characters_;
@@ -169,10 +177,16 @@ private:
 
 }  // namespace
 
+void setHanForms(HanForms forms) {
+    hanForms = forms;
+}
+
 const Font& Font::system(bool bold) {
-    static const Font* fonts[2] = {};
-    if (!fonts[bold]) fonts[bold] = new SystemFont(bold);
-    return *fonts[bold];
+    static const Font* fonts[kHanFamilies.size()][2] = {};
+    const auto forms = static_cast<size_t>(hanForms);
+    const Font*& font = fonts[forms][bold];
+    if (!font) font = new SystemFont(kHanFamilies[forms], bold);
+    return *font;
 }
 
 }  // namespace stage

@@ -19,12 +19,17 @@ bool isBlank(char32_t code) {
     return code == ' ' || code == '\n' || code == '\r' || code == '\t';
 }
 
+bool isHangul(char32_t code) {
+    return code >= U'가' && code <= U'힣';
+}
+
 class LineBreaker {
 public:
     explicit LineBreaker(const TextLayout::Request& request) : request_(request), breaks_(request.text.size()) {
         [[maybe_unused]] static const bool ready = (init_linebreak(), true);
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(request.text.data()), request.text.size(), "",
                              breaks_.data());
+        keepKoreanWordsWhole();
     }
 
     TextLayout at(float scale) const {
@@ -59,6 +64,14 @@ public:
     }
 
 private:
+    // Unicode lets a line end after any Korean syllable, but Korean has spaces and reads better broken at them.
+    void keepKoreanWordsWhole() {
+        const std::u32string& text = request_.text;
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            if (!isBlank(text[i]) && isHangul(text[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
+        }
+    }
+
     size_t endOfLine(size_t begin, float limit, bool& splitsWord) const {
         const std::u32string& text = request_.text;
         size_t lastBreak = begin;

@@ -1,6 +1,9 @@
 #include "engine/text/Label.h"
 
+#include <set>
+
 #include "engine/render/Renderer.h"
+#include "engine/text/HanForms.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/Canvas.h"
 
@@ -114,6 +117,22 @@ TEST_F(Labels, VeryTallTextDrawsOnlyWhatIsInView) {
     EXPECT_EQ(label->size().height, 9600);
     EXPECT_GT(count([](Color seen) { return seen.r > 128; }), 200);
     EXPECT_LE(renderer().stats().quads, 6 * 4);
+}
+
+TEST_F(Labels, DrawHanCharactersInTheChosenForms) {
+    place(make<Label>("骨直述。", 45));
+    std::set<std::vector<std::uint8_t>> pictures;
+    for (const HanForms forms : {HanForms::traditional, HanForms::japanese, HanForms::korean, HanForms::simplified}) {
+        setHanForms(forms);
+        pictures.insert(window.capture().pixels);
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+}
+
+TEST_F(Labels, BreakKoreanAtSpaces) {
+    Label* label = place(make<Label>("우리 손님들 최고", 20));
+    label->setDimensions({85, 0});
+    EXPECT_EQ(label->lineCount(), 3);
 }
 
 TEST_F(Labels, SurviveTheGlyphAtlasFillingUp) {
