@@ -119,7 +119,7 @@ void drawPicnic(Canvas& c) {
         }
     }
     const std::pair<Point, const char*> dishes[] = {
-        {{-30, -30}, "🍉"}, {{30, -28}, "🥪"}, {{-32, 30}, "🥐"}, {{0, 0}, "🎂"}, {{34, 34}, "🥧"}};
+        {{-40, -14}, "🍉"}, {{14, -40}, "🥪"}, {{0, 0}, "🎂"}, {{-18, 40}, "🥐"}, {{42, 16}, "🥧"}};
     for (const auto& [at, dish] : dishes) {
         s.cylinder({at.x, at.y, 0}, 12, 2, kWhite, {.taper = 1.15});
         const Point p = iso(at.x, at.y, 11);
