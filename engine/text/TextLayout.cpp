@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 namespace stage {
 namespace {
@@ -19,8 +20,11 @@ bool isBlank(char32_t code) {
     return code == ' ' || code == '\n' || code == '\r' || code == '\t';
 }
 
-bool isHangul(char32_t code) {
-    return code >= U'가' && code <= U'힣';
+// The library would begin a line with any of these. But Korean reads better broken at its spaces, and a small kana or
+// a long-vowel mark is part of the syllable before it.
+bool clingsToPrevious(char32_t code) {
+    constexpr std::u32string_view kTrailingKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
+    return (code >= U'가' && code <= U'힣') || kTrailingKana.find(code) != std::u32string_view::npos;
 }
 
 class LineBreaker {
@@ -29,7 +33,7 @@ public:
         [[maybe_unused]] static const bool ready = (init_linebreak(), true);
         set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(request.text.data()), request.text.size(), "",
                              breaks_.data());
-        keepKoreanWordsWhole();
+        forbidAwkwardBreaks();
     }
 
     TextLayout at(float scale) const {
@@ -64,11 +68,10 @@ public:
     }
 
 private:
-    // Unicode lets a line end after any Korean syllable, but Korean has spaces and reads better broken at them.
-    void keepKoreanWordsWhole() {
+    void forbidAwkwardBreaks() {
         const std::u32string& text = request_.text;
         for (size_t i = 0; i + 1 < text.size(); ++i) {
-            if (!isBlank(text[i]) && isHangul(text[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
+            if (!isBlank(text[i]) && clingsToPrevious(text[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
         }
     }
 

@@ -129,9 +129,11 @@ TEST_F(Labels, DrawHanCharactersInTheChosenForms) {
     EXPECT_EQ(pictures.size(), 4u);
 }
 
-TEST_F(Labels, BreakKoreanAtSpaces) {
+TEST_F(Labels, BreakKoreanAtSpacesAndJapaneseNotBeforeSmallKana) {
     Label* label = place(make<Label>("우리 손님들 최고", 20));
     label->setDimensions({85, 0});
+    EXPECT_EQ(label->lineCount(), 3);
+    label->setText("ここでチョコを買");
     EXPECT_EQ(label->lineCount(), 3);
 }
 
