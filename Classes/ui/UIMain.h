@@ -124,12 +124,16 @@ public:
     bool isShaking() const { return shaking_; }
 
 private:
+    void onEnter() override { covered_ = false; }
+    void onExit() override { covered_ = true; }
     stage::Label* launchBarrage(const std::string& text, float fontSize);
     void onTextBarrageEvent(const std::vector<std::string>& textAndFrame);
     void runShake(bool forever);
     void settleShake();
 
     bool shaking_ = false;
+    // Under another scene, passing messages would all wait and then show at once.
+    bool covered_ = false;
 
     // ---- The mission button (UIMainMissionButton.cpp) ----
 public:

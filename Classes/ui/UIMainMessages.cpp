@@ -67,6 +67,7 @@ void UIMain::showGreenEssenceAlertDialog(int shortfall) {
 }
 
 void UIMain::showAlertLabel(const std::string& text) {
+    if (covered_) return;
     auto* label = make_auto<UIAlertLabel>();
     label->showAlert(text);
     addChild(label, kMessageZ);
@@ -78,6 +79,7 @@ Label* UIMain::launchBarrage(const std::string& text, float fontSize) {
     Label* label = BVLabel::create(fontSize, screen.width, y, this, text);
     label->setOutline(palette::kAlert, 2);
     label->setZOrder(kMessageZ);
+    label->setVisible(!covered_);
     label->run(act::sequence({act::moveTo(kBarrageSeconds, {-screen.width, y}), act::removeSelf()}));
     return label;
 }
