@@ -146,6 +146,8 @@ public:
     void focusAtTelephone();
     // Comes down from the whole map onto the first line; the world hears no touches meanwhile.
     void landAtCenter(float seconds);
+    // About the map's origin. What keeps its size on the screen hears of it.
+    void setZoom(float scale);
     void verifyMapPosition(stage::Vec2& position) const;
     void verifyAndSetMapPosition(float x, float y);
     void update(float seconds) override;
@@ -257,6 +259,7 @@ private:
 
     void listenToDrags();
     VWFoodMachine* lineMachineAt(stage::Vec2 point) const;
+    bool onTouchBeganBeforeDrag(stage::Touch& touch);
     bool onDragListenerTouchBegin(stage::Touch& touch);
     void onDragListenerTouchMoved();
     void onDragListenerTouchEnded();

@@ -1,8 +1,10 @@
 // The camera, which is the map's position and scale; the shakes of the whole scene; and what the tutorial looks at.
 #include <algorithm>
 
+#include "boardgame/VWMPGNpc.h"
 #include "core/UTLanguage.h"
 #include "core/UTMath.h"
+#include "core/events/SceneEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "model/BVCustomerVO.h"
@@ -10,7 +12,6 @@
 #include "world/BVTiledMap.h"
 #include "world/UISyncScene.h"
 #include "world/VWCustomer.h"
-#include "boardgame/VWMPGNpc.h"
 #include "world/VWTeleportBooth.h"
 
 namespace act = stage::act;
@@ -28,6 +29,7 @@ constexpr float kRoomBelowMap = 500;
 constexpr float kShakeHeight = 10;
 
 constexpr int kFocusTag = 1;
+constexpr const char* kFlightTimer = "flight";
 
 }  // namespace
 
@@ -98,7 +100,15 @@ void BVScene::flyToWholeMap(float seconds) {
 void BVScene::flyTo(Vec2 position, float scale, float seconds, const std::function<float(float)>& curve) {
     map_->stopAllActions();
     stage::Action* flight = act::parallel({act::moveTo(seconds, position), act::scaleTo(seconds, scale)});
-    map_->run(act::eased(ease::sineInOut, act::eased(curve, flight)));
+    const auto announceZoom = [this] { setZoom(map_->scale()); };
+    scheduleEvery(kFlightTimer, 0, announceZoom);
+    map_->run(act::sequence({act::eased(ease::sineInOut, act::eased(curve, flight)), act::call(announceZoom),
+                             act::call([this] { unschedule(kFlightTimer); })}));
+}
+
+void BVScene::setZoom(float scale) {
+    map_->setScale(scale);
+    emit(N_SCENE_SCALED, scale);
 }
 
 void BVScene::verifyMapPosition(Vec2& position) const {

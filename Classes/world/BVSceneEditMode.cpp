@@ -80,7 +80,7 @@ void BVScene::confirmEditMode() {
 }
 
 void BVScene::listenToDrags() {
-    stage::listenToTouch(this, {.began = std::bind_front(&BVScene::onDragListenerTouchBegin, this),
+    stage::listenToTouch(this, {.began = std::bind_front(&BVScene::onTouchBeganBeforeDrag, this),
                                 .moved = [this](Touch&) { onDragListenerTouchMoved(); },
                                 .ended = [this](Touch&) { onDragListenerTouchEnded(); },
                                 .cancelled = [this](Touch&) { onDragListenerTouchCanceled(); }});
@@ -89,13 +89,18 @@ void BVScene::listenToDrags() {
 // Never the one that is being dragged.
 VWFoodMachine* BVScene::lineMachineAt(Vec2 point) const {
     for (const auto& [id, machine] : machines_) {
-        if (machine != drag_.machine && !machine->machineVO->isSauceMachine() && machine->hitTest(point)) return machine;
+        if (machine != drag_.machine && !machine->machineVO->isSauceMachine() && machine->hitTest(point))
+            return machine;
     }
     return nullptr;
 }
 
+bool BVScene::onTouchBeganBeforeDrag(Touch& touch) {
+    return editMode_ && !UIMain::getInstance()->hasPanelInStack() && onDragListenerTouchBegin(touch);
+}
+
 bool BVScene::onDragListenerTouchBegin(Touch& touch) {
-    if (!editMode_ || drag_.machine || UIMain::getInstance()->hasPanelInStack()) return false;
+    if (drag_.machine) return false;
     const Vec2 point = map_->toLocal(touch.position);
     VWFoodMachine* machine = lineMachineAt(point);
     if (!machine) return false;

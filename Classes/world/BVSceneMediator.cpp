@@ -49,8 +49,9 @@ void BVSceneMediator::init() {
     startBoostServiceChecker();
     model_->checkIfHasReward();
     startRunningGlobalShaderScheduler();
+    checkRealName();
     model_->logUserProperties();
-    startRealNameChecks();
+    repeatRealNameCheck();
     BVNetworkService::getInstance()->StartSendHeartBeat();
 }
 
@@ -88,8 +89,7 @@ void BVSceneMediator::startFeatures() {
     BVChanceAdBoostModel::getInstance()->startArragementAdChances();
 }
 
-void BVSceneMediator::startRealNameChecks() {
-    checkRealName();
+void BVSceneMediator::repeatRealNameCheck() {
     if (!UTLanguage::isSystemZH() || !Bridge::needDoIdVerify()) return;
     checkRealName();
     stage::scheduler().once(this, "checkRealNameDelay", kRealNameRecheckDelay, [this] { checkRealName(); });
@@ -108,7 +108,10 @@ void BVSceneMediator::cancelSpawners() {
 void BVSceneMediator::refreshCustomSpawnSchedule() {
     cancelSpawners();
     stage::scheduler().every(this, kCustomerSpawner, kCustomerInterval, [this] { customerSpawnOnce(); });
-    stage::scheduler().every(this, kVehicleSpawner, kVehicleInterval, [this] { vehicleSpawnOnce(); });
+    stage::scheduler().every(this, kVehicleSpawner, kVehicleInterval, [this] {
+        // Nothing drives while the board game covers the scene, so the cars would pile up at the start of their lanes.
+        if (scene_->isRunning()) vehicleSpawnOnce();
+    });
     customerSpawnOnce();
     vehicleSpawnOnce();
 }

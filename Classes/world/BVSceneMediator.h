@@ -36,7 +36,7 @@ private:
     void init();
     void loadModel();
     void startFeatures();
-    void startRealNameChecks();
+    void repeatRealNameCheck();
     void cancelSpawners();
     void customerSpawnOnce();
     void vehicleSpawnOnce();
@@ -86,6 +86,7 @@ private:
     void onCustomerNoUpgrade(VWCustomer& customer, BVCustomerVO& record);
     void onCustomerSold(VWCustomer& customer, BVCustomerVO& record);
     void onCustomerSoldWithoutFocus(VWCustomer& customer, BVCustomerVO& record);
+    void onCustomerLeft(VWCustomer& customer, BVCustomerVO& record);
     void onCustomerExplode(VWCustomer& customer, BVCustomerVO& record);
     void onSendCustomerToHostipal(int customerId);
 
@@ -93,6 +94,9 @@ private:
 private:
     void listenToBuilding();
     void onMachineSetup(BVFoodMachineVO* record);
+    void onFoodMachineUpgrading(const BVFoodMachineVO* record);
+    void onMachineInstantFinish(const BVFoodMachineVO* record);
+    void onMachineFinish(const BVFoodMachineVO* record);
     void onFoodMachineRemoved(const BVFoodMachineVO* record);
     void onMachineSlotFinish(const SlotPlace& place);
     void onLineSetup(BVLineVO* line);
@@ -100,12 +104,15 @@ private:
     void onLineFinish(const BVLineVO* line);
 
     void listenToFeatures();
+    void onMissionComplete(int renqi);
     void onMissionNew();
     void onTvManReward(int amount);
     void onTvManRun();
     void onShakeStart();
     void onShakeStop();
     void onShakeOnce();
+    void onTurboActive() { showTurbo(true); }
+    void onTurboDeactive() { showTurbo(false); }
     void showTurbo(bool active);
     void onAddBuffNpcAndFocus(const std::string& role);
     void onClickExclamation(stage::Vec2 tile);
@@ -123,6 +130,12 @@ public:
 
 private:
     void listenToGuidedTaps();
+    void onClickCustomer();
+    void onClickFoodMachine();
+    void onClickCheckout();
+    void onClickMachineSlot();
+    void onClickMedicalCart();
+    void onClickStatue();
     void pointAt(VWObject* object);
     void guideToBuilding(VWObject* building);
     // Points at the object, and reports the tip, while that step of the tutorial is still to do.
@@ -136,6 +149,7 @@ public:
 
 private:
     void startBoostServiceChecker();
+    void speedUpCheckout(int lineX) { keepMoveCheckoutByLineX(lineX); }
     void keepMoveCheckoutByLineX(int lineX);
     void stopMoveCheckoutByLineX(int lineX);
     void startRunningGlobalShaderScheduler();

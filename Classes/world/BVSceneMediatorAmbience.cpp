@@ -5,6 +5,7 @@
 #include "core/UTMath.h"
 #include "core/events/RestaurantEvents.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scheduler.h"
 #include "model/BVGameModel.h"
@@ -48,7 +49,7 @@ bool isServiceSeat(const VWDecoration* decoration) {
 }  // namespace
 
 void BVSceneMediator::startBoostServiceChecker() {
-    listeners_.on(BOOST_CHECKOUT_MOVEMENT, this, &BVSceneMediator::keepMoveCheckoutByLineX);
+    listeners_.on(BOOST_CHECKOUT_MOVEMENT, this, &BVSceneMediator::speedUpCheckout);
     scheduler().every(this, "boostServiceChecker", 1, [this] {
         for (int lineX = 0; lineX < model_->getLineCount(); ++lineX) {
             const bool boosted = model_->isAdBoostService(lineX);
@@ -77,7 +78,10 @@ void BVSceneMediator::changeMachineIntoCrazyModelByLineX(bool crazy, int lineX) 
 void BVSceneMediator::startRunningGlobalShaderScheduler() {
     scheduler().every(this, "globalShaderScheduler", kShaderStep, [this] {
         shaderTime_ += kShaderStep;
-        if (shaderTime_ > kShaderPeriod) shaderTime_ -= kShaderPeriod;
+        if (shaderTime_ > kShaderPeriod) {
+            stage::log("%f", shaderTime_);
+            shaderTime_ -= kShaderPeriod;
+        }
         if (stage::Shader* rainbow = stage::Shader::find("machnieCrazy.fsh")) rainbow->setUniform("time", shaderTime_);
     });
 }

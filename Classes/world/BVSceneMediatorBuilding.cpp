@@ -9,15 +9,10 @@
 #include "world/VWPantry.h"
 
 void BVSceneMediator::listenToBuilding() {
-    const auto passToMachine = [this](const auto& event, void (VWFoodMachine::*act)()) {
-        listeners_.on(event, [this, act](const BVFoodMachineVO* record) {
-            if (VWFoodMachine* machine = scene_->getMachineById(record->id)) (machine->*act)();
-        });
-    };
     listeners_.on(N_MODEL_MACHINE_SETUP, this, &BVSceneMediator::onMachineSetup);
-    passToMachine(N_MODEL_MACHINE_UPGRADING, &VWFoodMachine::startUpgrade);
-    passToMachine(N_MODEL_MACHINE_INSTANT_FINISH, &VWFoodMachine::validateIsBuilding);
-    passToMachine(N_MODEL_MACHINE_FINISH, &VWFoodMachine::finishBuilding);
+    listeners_.on(N_MODEL_MACHINE_UPGRADING, this, &BVSceneMediator::onFoodMachineUpgrading);
+    listeners_.on(N_MODEL_MACHINE_INSTANT_FINISH, this, &BVSceneMediator::onMachineInstantFinish);
+    listeners_.on(N_MODEL_MACHINE_FINISH, this, &BVSceneMediator::onMachineFinish);
     listeners_.on(N_MODEL_MACHINE_REMOVED, this, &BVSceneMediator::onFoodMachineRemoved);
     listeners_.on(N_MODEL_SLOT_SETUP_FINISH, this, &BVSceneMediator::onMachineSlotFinish);
     listeners_.on(N_MODEL_LINE_SETUP, this, &BVSceneMediator::onLineSetup);
@@ -32,6 +27,18 @@ void BVSceneMediator::onMachineSetup(BVFoodMachineVO* record) {
     scene_->delSlot(record->lineX, record->slotY);
     refreshCustomSpawnSchedule();
     guideStep("machineF", machine, "machine_finish");
+}
+
+void BVSceneMediator::onFoodMachineUpgrading(const BVFoodMachineVO* record) {
+    if (VWFoodMachine* machine = scene_->getMachineById(record->id)) machine->startUpgrade();
+}
+
+void BVSceneMediator::onMachineInstantFinish(const BVFoodMachineVO* record) {
+    if (VWFoodMachine* machine = scene_->getMachineById(record->id)) machine->validateIsBuilding();
+}
+
+void BVSceneMediator::onMachineFinish(const BVFoodMachineVO* record) {
+    if (VWFoodMachine* machine = scene_->getMachineById(record->id)) machine->finishBuilding();
 }
 
 void BVSceneMediator::onFoodMachineRemoved(const BVFoodMachineVO* record) {

@@ -55,7 +55,7 @@ void BVSceneMediator::listenToCustomers() {
     onCustomer(N_MODEL_CUSTOMER_SOLD, &Self::onCustomerSold);
     onCustomer(N_MODEL_CUSTOMER_SOLD_IN_POPULATION, &Self::onCustomerSoldWithoutFocus);
     onCustomer(N_MODEL_CUSTOMER_EXPLODE2, &Self::onCustomerExplode);
-    listeners_.on(N_CUSTOMER_LEFT, scene_, &BVScene::delCustomer);
+    onCustomer(N_CUSTOMER_LEFT, &Self::onCustomerLeft);
     listeners_.on(N_MODEL_SEND_SICK_CUSTOMER_TO_HOSTIPAL, this, &Self::onSendCustomerToHostipal);
 }
 
@@ -136,6 +136,10 @@ void BVSceneMediator::onCustomerSold(VWCustomer& customer, BVCustomerVO& record)
 void BVSceneMediator::onCustomerSoldWithoutFocus(VWCustomer& customer, BVCustomerVO&) {
     customer.gotoTeleportBooth();
     say(customer, kTalkSold);
+}
+
+void BVSceneMediator::onCustomerLeft(VWCustomer&, BVCustomerVO& record) {
+    scene_->delCustomer(&record);
 }
 
 void BVSceneMediator::onSendCustomerToHostipal(int customerId) {

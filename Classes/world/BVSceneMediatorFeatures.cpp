@@ -28,19 +28,24 @@ constexpr float kTilesBehindMark = 2;
 }  // namespace
 
 void BVSceneMediator::listenToFeatures() {
-    listeners_.on(N_MODEL_MISSION_COMPLETE, giveRenqi);
+    listeners_.on(N_MODEL_MISSION_COMPLETE, this, &BVSceneMediator::onMissionComplete);
     listeners_.on(N_MODEL_MISSION_NEW, this, &BVSceneMediator::onMissionNew);
     listeners_.on(N_TVMAN_REWARD, this, &BVSceneMediator::onTvManReward);
     listeners_.on(N_TVMAN_RUN, this, &BVSceneMediator::onTvManRun);
     listeners_.on(N_SHAKE_START, this, &BVSceneMediator::onShakeStart);
     listeners_.on(N_SHAKE_STOP, this, &BVSceneMediator::onShakeStop);
     listeners_.on(N_SHAKE_ONCE, this, &BVSceneMediator::onShakeOnce);
-    listeners_.on(N_TURBO_ACTIVE, [this] { showTurbo(true); });
-    listeners_.on(N_TURBO_DEACTIVE, [this] { showTurbo(false); });
+    listeners_.on(N_TURBO_ACTIVE, this, &BVSceneMediator::onTurboActive);
+    listeners_.on(N_TURBO_DEACTIVE, this, &BVSceneMediator::onTurboDeactive);
     listeners_.on(N_BUFF_NPC_ACTIVE, this, &BVSceneMediator::onAddBuffNpcAndFocus);
     listeners_.on(N_CLICK_EXCLAMATION, this, &BVSceneMediator::onClickExclamation);
     listeners_.on(N_EXIT_GAME, this, &BVSceneMediator::onExitGame);
     listeners_.on(N_CLICK_APPLY_TO_ALL_DEC, this, &BVSceneMediator::onApplyAllToDecoration);
+}
+
+void BVSceneMediator::onMissionComplete(int renqi) {
+    model_->setRenqi(model_->renqi + renqi);
+    showLocalGift(UIGiftPanel::GiftType::Renqi, renqi);
 }
 
 void BVSceneMediator::onMissionNew() {

@@ -30,17 +30,36 @@ bool isTeaching(BVNewbeGuide::TalkState lesson) {
 }  // namespace
 
 void BVSceneMediator::listenToGuidedTaps() {
-    const auto hideSquareOn = [this](const auto& event, std::function<bool()> isGuidedTap) {
-        listeners_.on(event, [this, isGuidedTap] {
-            if (isGuidedTap()) scene_->overlay()->hideGuideSquare();
-        });
-    };
-    hideSquareOn(N_SCENE_CLICK_CUSTOMER, [] { return isTeaching(BVNewbeGuide::kSellingCustomer); });
-    hideSquareOn(N_SCENE_CLICK_MACHINE, [] { return isDue("machineF") || isTeaching(BVNewbeGuide::kUpgradingMachine); });
-    hideSquareOn(N_SCENE_CLICK_CHECKOUT, [] { return isDue("line"); });
-    hideSquareOn(N_SCENE_CLICK_SLOT, [] { return isDue("slot") || isDue("machine"); });
-    hideSquareOn(N_SCENE_CLICK_MEDICALCART, [] { return isDue("hospital3") && isDue("hospital4"); });
-    hideSquareOn(N_SCENE_CLICK_STATUE, [this] { return std::exchange(upgradeGuideShown_, false); });
+    listeners_.on(N_SCENE_CLICK_CUSTOMER, this, &BVSceneMediator::onClickCustomer);
+    listeners_.on(N_SCENE_CLICK_MACHINE, this, &BVSceneMediator::onClickFoodMachine);
+    listeners_.on(N_SCENE_CLICK_CHECKOUT, this, &BVSceneMediator::onClickCheckout);
+    listeners_.on(N_SCENE_CLICK_SLOT, this, &BVSceneMediator::onClickMachineSlot);
+    listeners_.on(N_SCENE_CLICK_MEDICALCART, this, &BVSceneMediator::onClickMedicalCart);
+    listeners_.on(N_SCENE_CLICK_STATUE, this, &BVSceneMediator::onClickStatue);
+}
+
+void BVSceneMediator::onClickCustomer() {
+    if (isTeaching(BVNewbeGuide::kSellingCustomer)) scene_->overlay()->hideGuideSquare();
+}
+
+void BVSceneMediator::onClickFoodMachine() {
+    if (isDue("machineF") || isTeaching(BVNewbeGuide::kUpgradingMachine)) scene_->overlay()->hideGuideSquare();
+}
+
+void BVSceneMediator::onClickCheckout() {
+    if (isDue("line")) scene_->overlay()->hideGuideSquare();
+}
+
+void BVSceneMediator::onClickMachineSlot() {
+    if (isDue("slot") || isDue("machine")) scene_->overlay()->hideGuideSquare();
+}
+
+void BVSceneMediator::onClickMedicalCart() {
+    if (isDue("hospital3") && isDue("hospital4")) scene_->overlay()->hideGuideSquare();
+}
+
+void BVSceneMediator::onClickStatue() {
+    if (std::exchange(upgradeGuideShown_, false)) scene_->overlay()->hideGuideSquare();
 }
 
 void BVSceneMediator::pointAt(VWObject* object) {
@@ -90,7 +109,7 @@ void BVSceneMediator::guideBuildHospital() {
     if (!cart) return;
     scene_->focusAtTarget(cart);
     pointAt(cart);
-    scene_->map()->setScale(1);
+    scene_->setZoom(1);
 }
 
 void BVSceneMediator::guideSendCustomerToHospital() {

@@ -29,7 +29,7 @@ constexpr const char* kExperienceEffect = "SAUCE_EFFECT_EXPERIENCE";
 constexpr const char* kDigestEffect = "SAUCE_EFFECT_DIGEST";
 constexpr const char* kMovementEffect = "SAUCE_EFFECT_MOVEMENT";
 
-constexpr double kVipSurcharge = 0.1;
+constexpr double kBillPerVipCoin = 10;
 constexpr double kAccountantShare = 0.5;
 constexpr int kFirstTicketRoll = 45;  // of 0 to 100
 constexpr int kLastTicketRoll = 54;
@@ -56,10 +56,10 @@ void dropAt(const VWCustomer& customer, eDropType type, int amount, float delay 
     UISyncScene::getInstance()->drop(type, amount, customer.x(), customer.y(), delay, toAccountant);
 }
 
-void payBill(const VWCustomer& customer, BVCustomerVO& record, const BVLineVO& line, Effects& used) {
+void payBill(const VWCustomer& customer, BVCustomerVO& record, const BVLineVO& line) {
     const BVGameModel* model = BVGameModel::getInstance();
     int bill = record.visitEarn;
-    if (model->hasVipCustomer(vip::kHigherBills)) bill += roundedUp(bill * kVipSurcharge);
+    if (model->hasVipCustomer(vip::kHigherBills)) bill += roundedUp(bill / kBillPerVipCoin);
     dropAt(customer, DROP_COIN, bill);
 
     if (const int roll = stage::randomInt(0, 100); roll >= kFirstTicketRoll && roll <= kLastTicketRoll) {
@@ -68,7 +68,7 @@ void payBill(const VWCustomer& customer, BVCustomerVO& record, const BVLineVO& l
     if (model->doesOwnNpc("accountant")) dropAt(customer, DROP_COIN, roundedUp(bill * kAccountantShare), 0, true);
     if (const float factor = line.buffs.getFactor(kPriceEffect); factor != 1) {
         dropAt(customer, DROP_COIN, roundedUp(factor * static_cast<float>(bill)));
-        used.emplace_back(kPriceEffect);
+        record.sauceEffects.emplace_back(kPriceEffect);
     }
 }
 
@@ -82,13 +82,15 @@ void flyHappiness(const VWCustomer& customer, int icons) {
     for (int icon = 0; icon < icons; ++icon) emit(N_UI_HAPPINESS_FLY, &drop);
 }
 
-// Each effect acts once in a visit, however many lines offer it.
-void applySauces(const VWCustomer& customer, BVCustomerVO& record, const BVLineVO& line, Effects& used) {
+// Answers the effects that have acted. Each acts once in a visit, however many lines offer it.
+Effects applySauces(const VWCustomer& customer, BVCustomerVO& record, const BVLineVO& line) {
+    Effects used;
     const auto apply = [&](const char* effect, const auto& act) {
         const float factor = line.buffs.getFactor(effect);
         if (factor == 1 || contains(record.sauceEffects, effect)) return;
         act(factor);
         used.emplace_back(effect);
+        record.sauceEffects.emplace_back(effect);
     };
     apply(kHappinessEffect, [&](float factor) {
         if (!isTurboIntroduced()) return;
@@ -98,9 +100,10 @@ void applySauces(const VWCustomer& customer, BVCustomerVO& record, const BVLineV
     apply(kExperienceEffect, [&](float factor) { record.expGain = static_cast<int>(factor + record.expGain); });
     apply(kDigestEffect, [&](float factor) { record.digestFactor = factor; });
     apply(kMovementEffect, [&](float factor) { record.moveFactor = factor; });
+    return used;
 }
 
-// The first line of a visit uses a unit of each of its sauces, a later line only of those that acted.
+// The first line of a visit uses a unit of each of its sauces, a later line only of those that acted on the customer.
 void useUpSauces(const BVCustomerVO& record, const BVLineVO& line, const Effects& used) {
     BVGameModel* model = BVGameModel::getInstance();
     std::vector<int> stacks = line.sauces;
@@ -133,14 +136,12 @@ void BVSceneMediator::onCustomerPay(VWCustomer& customer, BVCustomerVO& record) 
 
     std::erase_if(record.missingFoods, [line](int food) { return serves(*line, food); });
     const bool complete = record.missingFoods.empty();
-    Effects used;
-    if (complete && !rule::isCustomerFreeToEat(record.vipType)) payBill(customer, record, *line, used);
+    if (complete && !rule::isCustomerFreeToEat(record.vipType)) payBill(customer, record, *line);
     if (record.vipType == vip::kChargesTurbo && isTurboIntroduced()) {
         BVTurboMode::getInstance()->pickOne();
         flyHappiness(customer, 1);
     }
-    applySauces(customer, record, *line, used);
-    record.sauceEffects.insert(record.sauceEffects.end(), used.begin(), used.end());
+    const Effects used = applySauces(customer, record, *line);
     showShadows(customer, !record.sauceEffects.empty());
 
     if (VWCheckout* checkout = scene_->getCheckout(line->lineX)) checkout->bow();

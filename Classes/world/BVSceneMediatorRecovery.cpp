@@ -84,6 +84,8 @@ void BVSceneMediator::recovery() {
     } else {
         rebuildLevel();
         hideRestaurant();
+        // There is no absence to settle first, and a crash must not cost what the first session has earned.
+        model_->startDirtySave();
     }
     BVNewbeGuide::getInstance()->startDrive();
 }
@@ -113,7 +115,8 @@ void BVSceneMediator::onForeground() {
     if (!isRestaurantOpen()) return;
 
     whenTimeIsKnown([this] {
-        if (!model_->calcOfflineEarns()) return;
+        // This takes the place of the start's own settlement, which may still have been waiting for the time.
+        if (!model_->calcOfflineEarns()) return model_->startDirtySave();
         rebuildLevel();
         backOnline();
     });

@@ -4,7 +4,6 @@
 
 #include "BVResUtil.h"
 #include "core/BVTimer.h"
-#include "core/events/SceneEvents.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "ui/UIMain.h"
@@ -132,8 +131,7 @@ void BVScene::zoomMove(Vec2 first, Vec2 second) {
     const float spread = (first - second).length() / gesture_.zoomStartDistance;
     const float scale = std::clamp(gesture_.zoomStartScale * spread, kMinScale, kMaxScale);
     map_->setPosition(withinBounds(centredOn(gesture_.zoomAnchor, scale), scale));
-    map_->setScale(scale);
-    emit(N_SCENE_SCALED, scale);
+    setZoom(scale);
 }
 
 void BVScene::startLongPressTimer(int touchId) {

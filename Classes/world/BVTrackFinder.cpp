@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/tilemap/TileLayer.h"
 
@@ -33,8 +34,8 @@ void BVTrackFinder::loadObstruct(const stage::TileLayer* layer, stage::Size size
     for (int x = 0; x < gridW_; ++x) {
         for (int y = 0; y < gridH_; ++y) blocked_[indexOf(x, y)] = layer && layer->tile(x, y) != 0;
     }
-    visits_.assign(blocked_.size(), {});
-    search_ = 0;
+    nodes_.clear();
+    nodeOfTile_.assign(blocked_.size(), kUnvisited);
     pathCache_.clear();
 }
 
@@ -54,51 +55,92 @@ BVTrackFinder::Path BVTrackFinder::findNear(int x1, int y1, int x2, int y2, int 
     return path;
 }
 
-// On a grid a step either keeps A*'s estimate of the whole walk or raises it by two, so two stacks do the work of a
-// priority queue. Taking the newest tile first heads straight for the target across open floor.
 BVTrackFinder::Path BVTrackFinder::search(const Request& request) {
     if (!isInside(request.x1, request.y1)) return {};
     const auto distance = [&](int x, int y) { return std::abs(request.x2 - x) + std::abs(request.y2 - y); };
-    const int start = indexOf(request.x1, request.y1);
-    visits_[start] = {++search_, 0, start};
-    best_.assign(1, {request.x1, request.y1, 0});
-    detours_.clear();
+    resetSearch();
+    reach({request.x1, request.y1, 0, 0, 0});
 
-    for (int expansions = 0; expansions < kMaxExpansions;) {
-        if (best_.empty()) best_.swap(detours_);
-        if (best_.empty()) break;
-        const Open tile = best_.back();
-        best_.pop_back();
-        const int index = indexOf(tile.x, tile.y);
-        const bool reachedSoonerSince = visits_[index].steps < tile.steps;
-        if (reachedSoonerSince) continue;
-
-        const int remaining = distance(tile.x, tile.y);
-        if (remaining <= request.near) return pathTo(index, start);
-        ++expansions;
+    for (int round = 0; round < kMaxExpansions && openCount() > 0; ++round) {
+        const int best = closeBest();
+        const SearchNode from = nodes_[best];
+        if (distance(from.x, from.y) <= request.near) return pathTo(best);
         for (const Step step : kSteps) {
-            const Open next{tile.x + step.x, tile.y + step.y, tile.steps + 1};
-            if (!isInside(next.x, next.y)) continue;
-            const int nextIndex = indexOf(next.x, next.y);
-            const int nextRemaining = distance(next.x, next.y);
-            if (blocked_[nextIndex] && nextRemaining != 0) continue;
-            Visit& visit = visits_[nextIndex];
-            if (visit.search == search_ && visit.steps <= next.steps) continue;
-            visit = {search_, next.steps, index};
-            (nextRemaining < remaining ? best_ : detours_).push_back(next);
+            const int x = from.x + step.x;
+            const int y = from.y + step.y;
+            const int remaining = distance(x, y);
+            const bool walkable = remaining == 0 ? isInside(x, y) : !isObstruct(x, y);
+            if (walkable) reach({x, y, from.steps + 1, from.steps + 1 + remaining, best});
         }
     }
     return {};
 }
 
-BVTrackFinder::Path BVTrackFinder::pathTo(int goal, int start) const {
+// Only the tiles that the last search touched: a pass over the whole grid would cost more than most searches do.
+void BVTrackFinder::resetSearch() {
+    for (const SearchNode& node : nodes_) nodeOfTile_[indexOf(node.x, node.y)] = kUnvisited;
+    nodes_.clear();
+    openHeap_.assign(1, 0);
+}
+
+// Opens the tile, or shortens the way to it while it is still open.
+void BVTrackFinder::reach(const SearchNode& arrival) {
+    int& index = nodeOfTile_[indexOf(arrival.x, arrival.y)];
+    int position = 0;
+    if (index == kUnvisited) {
+        index = static_cast<int>(nodes_.size());
+        nodes_.emplace_back();
+        openHeap_.push_back(index);
+        position = openCount();
+    } else {
+        position = nodes_[index].heapPosition;
+        if (position == kClosed || nodes_[index].steps <= arrival.steps) return;
+    }
+    nodes_[index] = arrival;
+    nodes_[index].heapPosition = position;
+    siftUp(position);
+}
+
+BVTrackFinder::Path BVTrackFinder::pathTo(int goal) const {
     Path path;
-    path.reserve(visits_[goal].steps);
+    path.reserve(nodes_[goal].steps);
     int index = goal;
     do {
-        path.emplace_back(index / gridH_, index % gridH_);
-        index = visits_[index].parent;
-    } while (index != start);
+        path.emplace_back(nodes_[index].x, nodes_[index].y);
+        index = nodes_[index].parent;
+    } while (index != 0);
     std::ranges::reverse(path);
     return path;
+}
+
+int BVTrackFinder::closeBest() {
+    const int best = openHeap_[1];
+    swapInHeap(1, openCount());
+    openHeap_.pop_back();
+    nodes_[best].heapPosition = kClosed;
+    siftDown(1);
+    return best;
+}
+
+void BVTrackFinder::swapInHeap(int first, int second) {
+    std::swap(openHeap_[first], openHeap_[second]);
+    nodes_[openHeap_[first]].heapPosition = first;
+    nodes_[openHeap_[second]].heapPosition = second;
+}
+
+void BVTrackFinder::siftUp(int position) {
+    for (; position > 1 && estimateAt(position) < estimateAt(position / 2); position /= 2) {
+        swapInHeap(position, position / 2);
+    }
+}
+
+void BVTrackFinder::siftDown(int position) {
+    while (true) {
+        int least = position;
+        for (const int child : {2 * position, 2 * position + 1}) {
+            if (child <= openCount() && estimateAt(child) < estimateAt(least)) least = child;
+        }
+        if (least == position) return;
+        swapInHeap(std::exchange(position, least), least);
+    }
 }

@@ -40,28 +40,37 @@ private:
         auto operator<=>(const Request&) const = default;
     };
 
-    // What a search knows of a tile. It counts only while `search` is the current one, so nothing is ever reset.
-    struct Visit {
-        std::uint32_t search = 0;
-        int steps = 0;
-        int parent = 0;
+    struct SearchNode {
+        int x, y;
+        int steps;     // from the start
+        int estimate;  // of the whole walk
+        int parent;
+        int heapPosition = kClosed;
     };
-
-    struct Open {
-        int x, y, steps;
-    };
+    static constexpr int kClosed = 0;
+    static constexpr int kUnvisited = -1;
 
     bool isInside(int x, int y) const { return x >= 0 && y >= 0 && x < gridW_ && y < gridH_; }
     int indexOf(int x, int y) const { return x * gridH_ + y; }
     Path search(const Request& request);
-    Path pathTo(int goal, int start) const;
+    void resetSearch();
+    void reach(const SearchNode& arrival);
+    Path pathTo(int goal) const;
+
+    int openCount() const { return static_cast<int>(openHeap_.size()) - 1; }
+    int estimateAt(int position) const { return nodes_[openHeap_[position]].estimate; }
+    int closeBest();
+    void swapInHeap(int first, int second);
+    void siftUp(int position);
+    void siftDown(int position);
 
     int gridW_ = 0;
     int gridH_ = 0;
     std::vector<std::uint8_t> blocked_;
-    std::vector<Visit> visits_;
-    std::uint32_t search_ = 0;
-    std::vector<Open> best_;
-    std::vector<Open> detours_;
+    std::vector<SearchNode> nodes_;
+    std::vector<int> nodeOfTile_;
+    // The open nodes, the least estimate on top. Its positions count from 1. How it orders equal estimates decides
+    // which of several shortest walks is taken.
+    std::vector<int> openHeap_;
     std::map<Request, Path> pathCache_;
 };

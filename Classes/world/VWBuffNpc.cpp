@@ -23,7 +23,7 @@ void VWBuffNpc::setEnable(bool on) {
     if (std::exchange(enabled_, on) == on) return;
     body_->setColor(on ? color::kWhite : kNotHired);
     // The tint alone would pass for a darker skin and suit, not for somebody who is absent.
-    body_->setShader(on ? nullptr : Shader::load("gl/gray.fsh", "gray.fsh"));
+    body_->setShader(on ? nullptr : Shader::load("gl/unhired.fsh"));
     body_->stopAllActions();
     if (on) body_->run(act::forever(act::animate(BVResUtil::getBuffNpcAnim(npcName))));
 }

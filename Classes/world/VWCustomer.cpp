@@ -88,9 +88,7 @@ void VWCustomer::onArrive() {
     VWPeople::onArrive();
     switch (state_) {
         case CUSTOMER_TO_LINE:
-        case CUSTOMER_TO_NEXT_LINE:
-            emit(N_CUSTOMER_GOT_LINE, customerVO);
-            return freeSeat();
+        case CUSTOMER_TO_NEXT_LINE: emit(N_CUSTOMER_GOT_LINE, customerVO); return freeSeat();
         case CUSTOMER_TO_QUEUE:
         case CUSTOMER_TO_NEXT_QUEUE: return arriveInQueue();
         case CUSTOMER_TO_SEAT: return sitDown();
@@ -170,6 +168,7 @@ void VWCustomer::payAndTake() {
     // The mediator strikes what this line has served off the missing foods.
     emit(N_CUSTOMER_PAY, customerVO);
     const bool complete = customerVO->missingFoods.empty();
+    customerVO->continuing = !complete;
     if (complete) {
         fillTray();
         walkAct_ = ACT_WALK_TRAY;
@@ -179,7 +178,6 @@ void VWCustomer::payAndTake() {
         customerVO->mood = CustomerMood::Shopping;
         emit(N_MODEL_CUSTOMER_SHOPPING, customerVO);
     }
-    customerVO->continuing = !complete;
     showHeadFood(false);
 }
 
@@ -227,9 +225,9 @@ void VWCustomer::eatDinner(bool upgraded) {
     Sprite* meal = addStanding(BVResUtil::getEmptyFrame());
     meal->setZOrder(kEffectZ);
     meal->setTag(kMealTag);
-    meal->run(act::sequence({act::delay(kMealSeconds),
-                             upgraded ? act::animate(BVResUtil::getUpgradeEffectAnim()) : nullptr,
-                             act::call([this] { endShopping(); })}));
+    meal->run(
+        act::sequence({act::delay(kMealSeconds), upgraded ? act::animate(BVResUtil::getUpgradeEffectAnim()) : nullptr,
+                       act::call([this] { endShopping(); })}));
     if (upgraded) {
         bodyName_ = customerVO->detailed->resId;
         // The old picture stays until the next change of act, which this makes sure to be one.
@@ -294,7 +292,8 @@ void VWCustomer::stay4AWhile() {
 
 bool VWCustomer::aiCheckIsHungry() {
     const bool atLeisure = state_ == CUSTOMER_TO_SIGHT || state_ == CUSTOMER_STAYING || state_ == CUSTOMER_DINING;
-    if (exploding || !atLeisure) return false;
+    // One who has grown full during an absence only looks for a seat to burst at; a line would wait for it for ever.
+    if (exploding || customerVO->exploding || !atLeisure) return false;
 
     const int time = now();
     const auto digestion = static_cast<int>(customerVO->digestFactor * customerVO->detailed->hungryCD);

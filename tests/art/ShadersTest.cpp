@@ -8,7 +8,8 @@ TEST(Shaders, AllCompile) {
     game.launch();
     // Drawing a frame brings up the graphics context.
     game.shot(game.options().profile / "frame.png");
-    for (const std::string name : {"normal", "gray", "wholeColor", "machnieCrazy", "vipcustomer", "colorabberation"}) {
+    for (const std::string name :
+         {"normal", "gray", "unhired", "wholeColor", "machnieCrazy", "vipcustomer", "colorabberation"}) {
         stage::Shader* shader = stage::Shader::load("gl/" + name + ".fsh");
         ASSERT_TRUE(shader) << name;
         EXPECT_TRUE(shader->compiles()) << name;

@@ -18,8 +18,8 @@
 #include "world/UTShadowManager.h"
 #include "world/VWAdBubble.h"
 #include "world/VWCustomer.h"
-#include "world/VWVehicle.h"
 #include "world/VWNpc.h"
+#include "world/VWVehicle.h"
 
 namespace {
 
@@ -95,6 +95,18 @@ TEST_F(Actors, OnlyTheLatestRequestArrives) {
     wait(2);
     EXPECT_EQ(arrivals, Ids{4});
     EXPECT_EQ(walker->tilePos, Vec2(1, 0));
+}
+
+TEST_F(Actors, PlacesAroundAnObjectFollowItsFacing) {
+    walker->setPos({5, 5});
+    const auto around = [this](eDirection facing) {
+        walker->direction = facing;
+        return std::vector{walker->getPosInFrontOfMe(2), walker->getPosBehindMe(2), walker->getPosBesideLeftOfMe(2),
+                           walker->getPosBesideRightOfMe(2)};
+    };
+    EXPECT_EQ(around(DIR_UP_LEFT), (std::vector<Vec2>{{3, 5}, {7, 5}, {5, 7}, {5, 3}}));
+    EXPECT_EQ(around(DIR_DOWN_LEFT), (std::vector<Vec2>{{5, 7}, {5, 3}, {7, 5}, {3, 5}}));
+    EXPECT_EQ(around(DIR_NONE), (std::vector<Vec2>{{5, 5}, {3, 5}, {5, 7}, {5, 3}}));
 }
 
 TEST_F(Actors, StaffSeatsComeBackWithOrWithoutAPath) {

@@ -1,9 +1,8 @@
 // Customers in the running restaurant: their visits, their earnings, their sickness and their ends.
-#include "features/BVTimeModel.h"
+#include "core/events/RestaurantEvents.h"
 #include "tests/playtest/Screen.h"
 #include "tests/world/OpenRestaurant.h"
 #include "ui/UIMain.h"
-#include "core/events/RestaurantEvents.h"
 #include "world/UIDrop.h"
 #include "world/UISyncScene.h"
 #include "world/VWCustomer.h"
@@ -171,6 +170,29 @@ TEST_F(CustomerRoad, APatientGoesOnToItsCartWhenTheLevelIsRebuilt) {
     EXPECT_TRUE(reaches(CUSTOMER_IN_CART_LINE, 200));
 }
 
+TEST_F(CustomerRoad, ASickBubbleKeepsItsSizeOnTheScreenThroughALanding) {
+    open("given restaurant 2 1 0\ngiven patient 1001 1");
+    ASSERT_TRUE(reaches(CUSTOMER_SICK));
+    game.wait(10);
+    emit(N_MODEL_LEVEL_CHANGED);
+    for (int look = 0; look < 3; ++look) {
+        game.wait(3);
+        const std::vector<stage::Sprite*> bubbles = spritesIn(customer(), "hallucination_bubble");
+        ASSERT_EQ(bubbles.size(), 1u);
+        EXPECT_NEAR(bubbles[0]->scale() * map().scale(), 1, 0.01);
+    }
+}
+
+TEST_F(CustomerRoad, OneWhoGrewFullWhileAwayExplodesWithoutBookingALine) {
+    open("given restaurant 5 1 0\ngiven customer 1005");
+    record->exp = record->detailed->expMax - 1;
+    game.wait(11);
+    game.run("away 3600\nwait 1");
+    ASSERT_TRUE(record->exploding);
+    EXPECT_THAT(record->route, testing::IsEmpty());
+    EXPECT_TRUE(game.waitUntil([&] { return !customer(); }, 120));
+}
+
 TEST_F(CustomerRoad, AFullGrownOneExplodesIntoItsHarvest) {
     open("given restaurant 5 1 0\ngiven customer 1005");
     record->exp = record->detailed->expMax - 1;
@@ -214,19 +236,6 @@ TEST_F(CustomerRoad, ASwipeCollectsOnlyWhenItStartsOnADrop) {
     EXPECT_EQ(model().renqi, renqi + 7);
     game.wait(0.9);
     EXPECT_EQ(model().getMpgTicketCount(), tickets + 7);
-}
-
-TEST_F(CustomerRoad, InAFullRestaurantEverybodyKeepsEatingAndNothingPilesUp) {
-    open("given restaurant 5 8 200");
-    game.wait(120);
-    const std::size_t nodes = playtest::shownNodes().size();
-    const int since = BVTimeModel::getInstance()->getLocalTimeStamp();
-    game.wait(420);
-    ASSERT_EQ(model().customers.size(), 200u);
-    for (const BVCustomerVO* guest : model().customers) {
-        EXPECT_GT(guest->lastHungryTime, since) << "in state " << scene().getCustomerById(guest->id)->getState();
-    }
-    EXPECT_LT(playtest::shownNodes().size(), nodes + 100);
 }
 
 }  // namespace

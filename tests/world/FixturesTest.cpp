@@ -1,45 +1,30 @@
 // Checkouts, machines, slots, medical carts and the booth, in the running restaurant.
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
+#include "core/Lifetime.h"
 #include "core/events/CustomerEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "core/events/SceneEvents.h"
-#include "engine/render/Sprite.h"
 #include "features/BVTimeModel.h"
-#include "model/BVGameModel.h"
-#include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
-#include "world/BVScene.h"
+#include "tests/world/OpenRestaurant.h"
 #include "world/ProgressDigits.h"
+#include "world/SRStaticItemHighLight.h"
 #include "world/VWCheckout.h"
 #include "world/VWCustomer.h"
 #include "world/VWFoodMachine.h"
 #include "world/VWMachineSlot.h"
 #include "world/VWManufacturer.h"
 #include "world/VWMedicalCart.h"
+#include "world/VWSpriteNum.h"
 #include "world/VWTeleportBooth.h"
 
 using testing::ElementsAre;
 
 namespace {
 
-std::vector<stage::Sprite*> spritesIn(const stage::Node* node, const std::string& framePrefix = {}) {
-    std::vector<stage::Sprite*> found;
-    for (stage::Node* child : node->children()) {
-        auto* sprite = dynamic_cast<stage::Sprite*>(child);
-        if (sprite && sprite->frameName().starts_with(framePrefix)) found.push_back(sprite);
-        std::ranges::copy(spritesIn(child, framePrefix), std::back_inserter(found));
-    }
-    return found;
-}
-
-class Fixtures : public testing::Test {
+class Fixtures : public OpenRestaurant {
 protected:
-    Fixtures() { game.run("given tutorial done\ngiven restaurant 2 1 0\ngiven cash 900000\ngiven renqi 500\nenter"); }
+    Fixtures() { open("given restaurant 2 1 0\ngiven cash 900000\ngiven renqi 500"); }
 
-    static BVGameModel& model() { return *BVGameModel::getInstance(); }
-    static BVScene& scene() { return *BVScene::getInstance(); }
     static int now() { return BVTimeModel::getInstance()->getLocalTimeStamp(); }
     static VWFoodMachine& machine() { return *scene().machines().begin()->second; }
 
@@ -52,10 +37,8 @@ protected:
         return &guest;
     }
 
-    playtest::Driver game;
     BVDetailedCustomerVO kind;
     BVCustomerVO guest;
-    Listeners listeners;
 };
 
 TEST_F(Fixtures, AFoodIsOrderedOncePerMachineThatReachesItsLevel) {
@@ -74,7 +57,6 @@ TEST_F(Fixtures, FoodsFadeInOneAfterAnother) {
 }
 
 TEST_F(Fixtures, SpeedUpsEndAnOrderEarlyAndAreReportedOnce) {
-    std::vector<std::string> heard;
     listeners.on(N_CHECKOUT_ORDERED, [&] { heard.push_back("ordered"); });
     listeners.on(N_CHECKOUT_ORDERED_WITH_SPEEDUP, [&] { heard.push_back("sped up"); });
     const std::size_t idleSprites = spritesIn(scene().getCheckout(0)).size();
@@ -211,6 +193,28 @@ TEST_F(Fixtures, ASecondArrivalStartsTheBoothsSequenceAgain) {
         game.wait(1);
         EXPECT_EQ(spritesIn(&booth, frame).size(), 1u) << frame;
     }
+}
+
+TEST_F(Fixtures, SpriteDigitsAreWrittenAnewStepByStep) {
+    auto* clock = make_auto<VWSpriteNum>("tele_head_num_%s", stage::Vec2(10, -5));
+    clock->setText("100:00");
+    clock->setText("2:05");
+    std::vector<std::string> frames;
+    for (const stage::Sprite* digit : spritesIn(clock)) frames.push_back(digit->frameName());
+    EXPECT_THAT(frames, ElementsAre("tele_head_num_2", "tele_head_num_colon", "tele_head_num_0", "tele_head_num_5"));
+    EXPECT_EQ(clock->children().back()->position(), stage::Vec2(30, -15));
+}
+
+TEST_F(Fixtures, EachHighlightPieceIsOneSharedNode) {
+    using Pieces = SRStaticItemHighLight;
+    std::set pieces{Pieces::getGreenPeace(), Pieces::getRedPeace(), Pieces::getShadowPeace()};
+    for (int facing = DIR_NONE; facing <= DIR_DOWN_LEFT; ++facing) {
+        pieces.insert(Pieces::getDirectionPeace(static_cast<eDirection>(facing)));
+    }
+    game.step();
+    EXPECT_EQ(pieces.size(), 7u);
+    EXPECT_TRUE(pieces.contains(Pieces::getGreenPeace()));
+    EXPECT_EQ(Pieces::getDirectionPeace(DIR_NONE), Pieces::getDirectionPeace(DIR_DOWN_RIGHT));
 }
 
 }  // namespace

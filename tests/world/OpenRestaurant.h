@@ -4,10 +4,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
 #include "model/BVGameModel.h"
 #include "tests/playtest/Driver.h"
 #include "world/BVScene.h"
 #include "world/BVTiledMap.h"
+
+inline std::vector<stage::Sprite*> spritesIn(const stage::Node* node, const std::string& framePrefix = {}) {
+    std::vector<stage::Sprite*> found;
+    for (stage::Node* child : node->children()) {
+        auto* sprite = dynamic_cast<stage::Sprite*>(child);
+        if (sprite && sprite->frameName().starts_with(framePrefix)) found.push_back(sprite);
+        std::ranges::copy(spritesIn(child, framePrefix), std::back_inserter(found));
+    }
+    return found;
+}
 
 class OpenRestaurant : public testing::Test {
 protected:

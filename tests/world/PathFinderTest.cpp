@@ -67,6 +67,22 @@ TEST(PathFinder, FindsAShortestWalkWheneverThereIsOne) {
     EXPECT_GT(cutOff, 10);
 }
 
+TEST(PathFinder, OfSeveralShortestWalksItAlwaysTakesTheSame) {
+    BVTrackFinder finder;
+    load(finder, 20, 20, 0);
+    const auto compassOf = [&](Vec2 from, Vec2 to) {
+        std::string steps;
+        for (const Vec2 tile : finder.find(from.x, from.y, to.x, to.y)) {
+            const Vec2 step = tile - std::exchange(from, tile);
+            steps += step.x > 0 ? 'E' : step.x < 0 ? 'W' : step.y > 0 ? 'S' : 'N';
+        }
+        return steps;
+    };
+    EXPECT_EQ(compassOf({1, 1}, {9, 8}), "EESESESSEEEESSS");
+    EXPECT_EQ(compassOf({18, 2}, {5, 12}), "SSSWSWWWSWWWWSSSSSWWWWW");
+    EXPECT_EQ(compassOf({15, 17}, {3, 4}), "NNNNWWNWWNWWWWNWWWNNWNNNN");
+}
+
 TEST(PathFinder, NeverLeavesTheGrid) {
     BVTrackFinder finder;
     EXPECT_TRUE(finder.find(0, 0, 1, 1).empty());

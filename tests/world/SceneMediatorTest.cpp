@@ -5,17 +5,22 @@
 #include "core/events/SceneEvents.h"
 #include "engine/base/Clock.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/tilemap/TileMap.h"
 #include "features/BVTimeModel.h"
+#include "tests/playtest/Screen.h"
 #include "tests/world/OpenRestaurant.h"
 #include "world/BVSceneMediator.h"
+#include "world/FixtureSprites.h"
 #include "world/SceneEffectWrapper.h"
 #include "world/UIDrop.h"
 #include "world/UISyncScene.h"
+#include "world/VWCheckout.h"
 #include "world/VWCustomer.h"
 #include "world/VWDecoration.h"
 #include "world/VWFoodMachine.h"
+#include "world/VWVehicle.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -147,6 +152,31 @@ TEST_F(SceneMediator, ALevelUpRebuildsTheWorldAndKeepsABoostedLook) {
     EXPECT_EQ(std::ranges::count(map().tmxMap()->children(), floor->zOrder(), &stage::Node::zOrder), 1);
 }
 
+TEST_F(SceneMediator, ABoostedLinesCashierKeepsBowingUntilTheBoostEnds) {
+    open("given restaurant 1 1 0");
+    listenTo(N_UI_LINE_START_SPEED_UP_SERVICE, N_UI_LINE_FINISHED_SPEED_UP_SERVICE);
+    const stage::Node* cashier = scene().getCheckout(0)->children().front();
+    const auto bows = [&] { return game.waitUntil([&] { return cashier->hasAction(kPlayTag); }, 1.1); };
+    model().adBoostService(0);
+    game.wait(5);
+    EXPECT_TRUE(bows());
+
+    while (model().isAdBoostService(0)) game.wait(1);
+    game.wait(3);
+    EXPECT_FALSE(bows());
+    EXPECT_THAT(heard, ElementsAre("N_UI_LINE_START_SPEED_UP_SERVICE", "N_UI_LINE_FINISHED_SPEED_UP_SERVICE"));
+}
+
+TEST_F(SceneMediator, NoCarsPileUpWhileAnotherSceneCoversTheRestaurant) {
+    open("given restaurant 1 1 0");
+    const std::size_t cars = playtest::shown<VWVehicle>().size();
+    stage::director().pushScene(stage::make<stage::Scene>());
+    game.wait(20);
+    stage::director().popScene();
+    game.step();
+    EXPECT_EQ(playtest::shown<VWVehicle>().size(), cars);
+}
+
 TEST_F(SceneMediator, ARaiseThatARebuildCutsShortStillReportsItsEnd) {
     open("given restaurant 1 1 5");
     listenTo(N_SCENE_RAISE_FINISHED);
@@ -175,6 +205,13 @@ TEST_F(SceneMediator, ANewGameStaysHiddenAndStillUntilItIsRaised) {
     BVSceneMediator::instance->raiseRestaurant();
     game.run("expect objects VWCheckout");
     EXPECT_TRUE(stage::scheduler().isScheduled(BVSceneMediator::instance, "CUSTOMER_SPAWN_SCHEDULER"));
+}
+
+TEST_F(SceneMediator, TheFirstSessionsEarningsAreSavedAsTheyCome) {
+    game.run("given consent\nenter");
+    model().setCash(model().cash + 7, false);
+    game.wait(1.1);
+    EXPECT_EQ(model().selectRows("resturant").front().integer64("cash"), model().cash);
 }
 
 TEST_F(SceneMediator, TurbosLookRampsInOnceAndIsUndone) {
