@@ -649,8 +649,8 @@ public:
 
     // ---- Income statistics, hints, review and machine exchange (BVGameModelServices.cpp) ----
 public:
-    static constexpr int kIncomeHistoryLength = 8;
-    static constexpr float kIncomePeriod = 60.0f;  // seconds
+    static constexpr int incomeHistoryCapacity = 8;
+    static constexpr float incomeHistoryInterval = 60.0f;  // seconds
     struct MachinePlace {
         int lineX = 0;
         int slotY = 0;

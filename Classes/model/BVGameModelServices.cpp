@@ -23,11 +23,11 @@ constexpr double kMovingShare = 0.1;
 
 void BVGameModel::startRefreshIncomStatistics() {
     refreshIncomeHistory();
-    stage::scheduler().every(this, "refreshIncomStatistic", kIncomePeriod, [this] { refreshIncomeHistory(); });
+    stage::scheduler().every(this, "refreshIncomStatistic", incomeHistoryInterval, [this] { refreshIncomeHistory(); });
 }
 
 void BVGameModel::refreshIncomeHistory() {
-    if (std::ssize(incomeHistory_) >= kIncomeHistoryLength) incomeHistory_.pop_front();
+    if (std::ssize(incomeHistory_) >= incomeHistoryCapacity) incomeHistory_.pop_front();
     incomeHistory_.push_back(0);
 }
 

@@ -105,3 +105,8 @@ void UIHandHelper::castOrRemove(Node* node, bool show) {
     if (!show) return remove(node);
     castTo(node);
 }
+
+void setTutorialMarks(Node* node, bool shown) {
+    UIIconBubbleHelper::castOrRemove(node, shown);
+    UIHandHelper::castOrRemove(node, shown);
+}

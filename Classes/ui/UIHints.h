@@ -46,3 +46,6 @@ public:
     static void remove(stage::Node* node);
     static void castOrRemove(stage::Node* node, bool show);
 };
+
+// The bubble and the hand together.
+void setTutorialMarks(stage::Node* node, bool shown);

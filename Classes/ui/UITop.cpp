@@ -2,6 +2,7 @@
 
 #include "BVResUtil.h"
 #include "boardgame/UITicketsSpecPanel.h"
+#include "core/DurationText.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "core/events/AccountEvents.h"
@@ -152,7 +153,7 @@ void UITop::onOffline() {
 
 void UITop::refreshRealNameLeftTime(int seconds) {
     seconds = std::max(seconds, 0);
-    realNameClock_->setText(stage::format("%02d:%02d", seconds / 60, seconds % 60));
+    realNameClock_->setText(minutesText(seconds));
 }
 
 void UITop::setRealNameBtnShow(bool show) {

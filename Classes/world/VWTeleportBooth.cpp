@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BVResUtil.h"
+#include "core/DurationText.h"
 #include "core/Lifetime.h"
 #include "core/events/CustomerEvents.h"
 #include "engine/base/Format.h"
@@ -59,7 +60,7 @@ void VWTeleportBooth::refreshHeadClock() {
     }
     // There is no picture of a minus sign.
     seconds = std::max(seconds, 0);
-    headClock_->setText(format("%02d:%02d", seconds / 60, seconds % 60));
+    headClock_->setText(minutesText(seconds));
 }
 
 void VWTeleportBooth::teleportBegin() {

@@ -53,18 +53,18 @@ void markValue(PlotView* chart, Vec2 point, std::int64_t value, float width) {
 }  // namespace
 
 bool UIOnlinePlotView::init(Size size) {
-    constexpr float kPeriod = BVGameModel::kIncomePeriod;
+    constexpr float kPeriod = BVGameModel::incomeHistoryInterval;
     constexpr float kHeadroom = 1.33f;
     const std::deque<std::int64_t> history = BVGameModel::getInstance()->getIncomeHistory();
     const std::int64_t highest = history.empty() ? 0 : std::ranges::max(history);
-    chart_ = addChart(this, size, {BVGameModel::kIncomeHistoryLength * kPeriod, highest * kHeadroom});
+    chart_ = addChart(this, size, {BVGameModel::incomeHistoryCapacity * kPeriod, highest * kHeadroom});
 
     std::vector<Vec2> points;
     for (const std::int64_t income : history) points.emplace_back((points.size() + 0.5f) * kPeriod, income);
     chart_->addBarChart(points, kBarColor, kPeriod * 0.8f);
     chart_->addBrokenLine(points, kLineColor, kLineWidth);
 
-    const float columnWidth = size.width / BVGameModel::kIncomeHistoryLength;
+    const float columnWidth = size.width / BVGameModel::incomeHistoryCapacity;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const int minutesAgo = static_cast<int>((points.size() - 1 - i) * kPeriod / 60);
         markAxis(chart_, points[i].x, i + 1 == points.size() ? tr(kNowKey) : format("-%d%s", minutesAgo, tr("分钟")));

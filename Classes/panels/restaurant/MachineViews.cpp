@@ -2,10 +2,9 @@
 
 #include "BVResUtil.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Format.h"
 #include "engine/render/Animation.h"
 #include "model/BVGameModel.h"
-#include "ui/UIHints.h"
+#include "panels/restaurant/FoodPictures.h"
 
 using namespace stage;
 
@@ -24,11 +23,6 @@ Sprite* addWorkingMachine(Node* parent, const BVDetailedFoodMachineVO& kind, con
     return machine;
 }
 
-Sprite* addProduct(Node* parent, int detailedId, SpriteLayout layout) {
-    if (const auto* kind = BVGameModel::getInstance()->tables.machineKind(detailedId)) layout.frame = kind->foodResId;
-    return addSprite(parent, layout);
-}
-
 NineSlice* addFoodFrame(Node* parent, Vec2 centre) {
     return addFrame(parent, {.box = {centre, {61.5f, 61.5f}}, .anchor = anchor::kCentre});
 }
@@ -38,17 +32,13 @@ void addFoodRow(Node* parent, int detailedId, const FoodRowLayout& layout) {
         const Vec2 centre = layout.first + Vec2{layout.pitch * (level - 1), 0};
         addFoodFrame(parent, centre);
         if (level > levelOf(detailedId)) continue;
-        addProduct(parent, detailedIdOf(kindOf(detailedId), level), {.at = centre, .scale = layout.iconScale});
+        addFoodIcon(parent, detailedIdOf(kindOf(detailedId), level), {.at = centre, .scale = 1.45f});
     }
 }
 
-std::string buildTimeText(int seconds) {
-    return stage::format("%02d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
-void setTutorialMarks(Node* node, bool shown) {
-    UIIconBubbleHelper::castOrRemove(node, shown);
-    UIHandHelper::castOrRemove(node, shown);
+void addNextLevelArrow(Node* panel) {
+    addSprite(panel, {.frame = "arrow_big", .at = {0, -298}, .z = 1})
+        ->run(act::forever(act::sequence({act::fadeTo(0.5f, 150), act::fadeTo(0.5f, 255)})));
 }
 
 }  // namespace ui

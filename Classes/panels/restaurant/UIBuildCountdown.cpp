@@ -1,21 +1,12 @@
 #include "panels/restaurant/UIBuildCountdown.h"
 
 #include "BVResUtil.h"
-#include "core/Lifetime.h"
-#include "core/Palette.h"
 #include "model/rule.h"
+#include "panels/restaurant/TimeBar.h"
 #include "ui/BVProgressBar.h"
 #include "ui/UICommonProgressBar.h"
 
 using namespace stage;
-
-namespace {
-
-constexpr float kTextInset = 8;
-constexpr float kTextHeight = 30;
-constexpr float kTimeWidth = 96;
-
-}  // namespace
 
 bool UIBuildCountdown::init(Node* parent, const BuildCountdownLayout& layout, std::function<void()> onPaidFinish,
                             std::function<void()> onFinish) {
@@ -27,27 +18,13 @@ bool UIBuildCountdown::init(Node* parent, const BuildCountdownLayout& layout, st
     };
     paidButton_ = addButton(layout.paidType, layout.paidCaption, std::move(onPaidFinish));
     finishButton_ = addButton(layout.finishType, "完成按钮", std::move(onFinish));
-    addBar(layout);
-    return true;
-}
 
-void UIBuildCountdown::addBar(const BuildCountdownLayout& layout) {
-    const Rect& bar = layout.bar;
-    bar_ = make_auto<BVProgressBar>(bar.origin(), bar.size(), this);
-
-    const float textY = bar.y - (bar.height - kTextHeight) / 2;
-    const float timeX = bar.maxX() - kTextInset - kTimeWidth;
-    ui::addLabel(this, {.key = layout.caption,
-                        .box = {bar.x + kTextInset, textY, timeX - bar.x - 2 * kTextInset, kTextHeight},
-                        .align = HAlign::left});
-    Label* time = ui::addLabel(
-        this, {.box = {timeX, textY, kTimeWidth, kTextHeight}, .align = HAlign::right, .color = palette::kWarning});
-
-    countdown_ = make_auto<UICommonProgressBar>();
+    const TimeBar timeBar = addTimeBar(this, layout.bar, layout.caption);
+    bar_ = timeBar.bar;
+    countdown_ = timeBar.countdown;
     countdown_->showSeconds = layout.showSeconds;
     countdown_->onRatio = [this](float ratio) { showRatio(ratio); };
-    countdown_->onText = [time](const std::string& text) { time->setText(text); };
-    addChild(countdown_);
+    return true;
 }
 
 void UIBuildCountdown::start(int startTime, int duration) {

@@ -39,7 +39,6 @@ public:
     std::function<void()> onTimeUp;
 
 private:
-    void addBar(const BuildCountdownLayout& layout);
     void showRatio(float ratio);
 
     UICommonProgressBar* countdown_ = nullptr;

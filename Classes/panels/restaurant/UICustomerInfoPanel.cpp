@@ -11,7 +11,8 @@
 #include "features/BVTaskModel.h"
 #include "features/BVTimeModel.h"
 #include "model/BVGameModel.h"
-#include "panels/restaurant/CustomerPictures.h"
+#include "panels/restaurant/CustomerViews.h"
+#include "panels/restaurant/FoodPictures.h"
 #include "panels/restaurant/UIStomach.h"
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
 #include "ui/BVProgressBar.h"
@@ -103,19 +104,30 @@ void UICustomerInfoPanel::addDigestionSection() {
 }
 
 void UICustomerInfoPanel::listen() {
-    const auto forMine = [this](const auto& event, auto reaction) {
-        listeners_.on(event, [this, reaction](const BVCustomerVO* customer) {
-            if (customer == customer_) reaction();
+    using Self = UICustomerInfoPanel;
+    const auto forMine = [this](const auto& event, void (Self::*handler)()) {
+        listeners_.on(event, [this, handler](const BVCustomerVO* customer) {
+            if (customer == customer_) (this->*handler)();
         });
     };
-    forMine(N_MODEL_CUSTOMER_UPGRADED, [this] { validateCustomer(); });
-    forMine(N_MODEL_CUSTOMER_ANGRY, [this] { setState(CustomerMood::Angry); });
-    forMine(N_MODEL_CUSTOMER_SHOPPING, [this] { setState(CustomerMood::Shopping); });
-    forMine(N_MODEL_CUSTOMER_EXPCHANGED, [this] { showMealsToGo(); });
-    forMine(N_MODEL_CUSTOMER_EXPLODE1, [this] { onCustomerExplode(); });
-    forMine(N_CUSTOMER_FULL, [this] {
-        if (stomach()) validateStomachCD();
-    });
+    forMine(N_MODEL_CUSTOMER_UPGRADED, &Self::validateCustomer);
+    forMine(N_MODEL_CUSTOMER_ANGRY, &Self::onCustomerHungryIdle);
+    forMine(N_MODEL_CUSTOMER_SHOPPING, &Self::onCustomerPurchasing);
+    forMine(N_MODEL_CUSTOMER_EXPCHANGED, &Self::onCustomerExpChanged);
+    forMine(N_MODEL_CUSTOMER_EXPLODE1, &Self::onCustomerExplode);
+    forMine(N_CUSTOMER_FULL, &Self::onCustomerFull);
+}
+
+void UICustomerInfoPanel::onCustomerHungryIdle() {
+    setState(CustomerMood::Angry);
+}
+
+void UICustomerInfoPanel::onCustomerPurchasing() {
+    setState(CustomerMood::Shopping);
+}
+
+void UICustomerInfoPanel::onCustomerFull() {
+    if (stomach()) validateStomachCD();
 }
 
 void UICustomerInfoPanel::setCustomerVO(BVCustomerVO* customer) {
@@ -125,10 +137,7 @@ void UICustomerInfoPanel::setCustomerVO(BVCustomerVO* customer) {
     if (customer->vipType != vip::kNone) growForVip();
 
     BVNewbeGuide* guide = BVNewbeGuide::getInstance();
-    if (guide->shouldGuide("cusS") && guide->talkState == BVNewbeGuide::kSellingCustomer) {
-        UIIconBubbleHelper::castTo(resellButton_);
-        UIHandHelper::castTo(resellButton_);
-    }
+    setTutorialMarks(resellButton_, guide->shouldGuide("cusS") && guide->talkState == BVNewbeGuide::kSellingCustomer);
     addSauceEffects();
 }
 
@@ -153,7 +162,7 @@ void UICustomerInfoPanel::addSauceEffects() {
 void UICustomerInfoPanel::validateCustomer() {
     showWalkingBody(body_, *customer_->detailed, customer_->vipType);
     showWantedFoods();
-    showMealsToGo();
+    onCustomerExpChanged();
     earningsLabel_->setText(stage::format("+%d", customer_->getOrderEarn()));
     resellButton_->setValWithFlag(model().buffedCustomerSellPrice(customer_->detailed->sellPrice));
     showNextLevel();
@@ -167,8 +176,8 @@ void UICustomerInfoPanel::showWantedFoods() {
     // Each mark's badge lies over the slot to its right.
     int zOrder = 10;
     for (const int foodId : customer_->detailed->reqs) {
-        Sprite* icon = addFoodIcon(wantedFoods_, foodId, centre, kFoodScale);
-        if (icon && isMissingOnCurrentLine(*customer_, foodId)) icon->setColor(kNotOnThisLine);
+        Sprite* icon = addFoodIcon(wantedFoods_, foodId, {.at = centre, .scale = kFoodScale});
+        if (isMissingOnCurrentLine(*customer_, foodId)) icon->setColor(kNotOnThisLine);
         if (markIfUnavailable(wantedFoods_, foodId, centre, 2.4f, zOrder--)) {
             unavailableFoods_.push_back(foodId);
             const Rect slot{centre.x - kFoodSlotSide / 2, centre.y + kFoodSlotSide / 2, kFoodSlotSide, kFoodSlotSide};
@@ -178,7 +187,7 @@ void UICustomerInfoPanel::showWantedFoods() {
     }
 }
 
-void UICustomerInfoPanel::showMealsToGo() {
+void UICustomerInfoPanel::onCustomerExpChanged() {
     mutationLabel_->setText(tr("再%d顿变异", std::max(0, customer_->detailed->expMax - customer_->exp)));
 }
 
@@ -199,7 +208,7 @@ void UICustomerInfoPanel::showNextLevel() {
     showWalkingBody(addBody(section, -455), *next, customer_->vipType);
     Vec2 centre = addFoodSlots(section, {-150, -366});
     for (const int foodId : next->reqs) {
-        addFoodIcon(section, foodId, centre, kFoodScale);
+        addFoodIcon(section, foodId, {.at = centre, .scale = kFoodScale});
         centre += kFoodSlotStep;
     }
 }
@@ -278,8 +287,7 @@ bool UICustomerInfoPanel::refuseResell() const {
 
 void UICustomerInfoPanel::onResellClick() {
     if (refuseResell()) return;
-    UIIconBubbleHelper::remove(resellButton_);
-    UIHandHelper::remove(resellButton_);
+    setTutorialMarks(resellButton_, false);
     UIMain::getInstance()->showConfirm(tr("确认要卖出顾客?"), whileAlive(this, [this](bool confirmed) {
                                            // The customer may have set off for a line while the question was open.
                                            if (!confirmed || exploded_ || refuseResell()) return;

@@ -26,7 +26,6 @@ private:
 
     void validateCustomer();
     void showWantedFoods();
-    void showMealsToGo();
     void showNextLevel();
     void setState(CustomerMood mood);
 
@@ -42,6 +41,11 @@ private:
     void onResellClick();
     bool refuseResell() const;
     void onClickMadIcon(int foodId);
+
+    void onCustomerHungryIdle();
+    void onCustomerPurchasing();
+    void onCustomerExpChanged();
+    void onCustomerFull();
     void onCustomerExplode();
 
     BVCustomerVO* customer_ = nullptr;

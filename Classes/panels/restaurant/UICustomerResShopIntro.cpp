@@ -5,6 +5,7 @@
 
 #include "BVResUtil.h"
 #include "core/AdManager.h"
+#include "core/DurationText.h"
 #include "core/Lifetime.h"
 #include "core/Palette.h"
 #include "core/UTLanguage.h"
@@ -26,7 +27,6 @@ constexpr int kBoothChatRole = 401;
 constexpr int kBoothAdIndex = 1;
 constexpr float kButtonY = -396;
 constexpr float kButtonHeight = 84;
-constexpr Color kPlacesInk{228, 0, 223};
 
 BVGameModel& model() {
     return *BVGameModel::getInstance();
@@ -59,7 +59,8 @@ bool UICustomerResShopIntro::init() {
     ui::addFrame(this, {.frame = "mainframe_2", .box = {12, -12, 222, 268}});
     ui::addFrame(this, {.frame = "mainframe_2", .box = {328, -315, 631, 50}, .anchor = anchor::kCentre});
     ui::addLabel(this, {.text = model().pickChatByRole(kBoothChatRole), .box = {248, -48, 390, 226}});
-    booth_ = ui::addSprite(this, {.frame = "telephonebooth_idle", .at = {123.5, -269}, .anchor = anchor::kBottom, .scale = 1.2f});
+    booth_ = ui::addSprite(
+        this, {.frame = "telephonebooth_idle", .at = {123.5, -269}, .anchor = anchor::kBottom, .scale = 1.2f});
     addButtons();
     addFigures();
     boothSprArise();
@@ -70,7 +71,8 @@ bool UICustomerResShopIntro::init() {
 
 void UICustomerResShopIntro::addButtons() {
     const auto add = [this](BVButton::eBVBtnType type, const char* caption, std::function<void()> onClick) {
-        return ui::addButton(this, {.type = type, .centre = {0, kButtonY}, .size = {307, kButtonHeight}, .caption = caption},
+        return ui::addButton(this,
+                             {.type = type, .centre = {0, kButtonY}, .size = {307, kButtonHeight}, .caption = caption},
                              std::move(onClick));
     };
     expandButton_ = add(BTN_YELLOW_OIL, "扩建传送亭", [this] { onClickUnlock(); });
@@ -80,7 +82,8 @@ void UICustomerResShopIntro::addButtons() {
 }
 
 void UICustomerResShopIntro::addFigures() {
-    speedUp_ = ui::addLabel(this, {.size = 40, .box = {20, -290, 100, 50}, .align = HAlign::left, .color = palette::kWarning});
+    speedUp_ =
+        ui::addLabel(this, {.size = 40, .box = {20, -290, 100, 50}, .align = HAlign::left, .color = palette::kWarning});
     ui::addLabel(this, {.key = "洗脑效率增加标识", .size = 30, .box = {120, -290, 170, 50}, .align = HAlign::left});
     ui::addLabel(this, {.key = "刷新客源剩时", .size = 30, .box = {292, -290, 234, 50}, .align = HAlign::right});
     countdown_ = ui::addLabel(this, {.size = 40, .box = {517, -290, 136, 50}, .color = palette::kWarning});
@@ -88,14 +91,17 @@ void UICustomerResShopIntro::addFigures() {
                         .box = {600, -5, 350, 60},
                         .align = HAlign::right,
                         .anchor = anchor::kTopRight,
-                        .color = kPlacesInk});
+                        .color = palette::kAccent});
     places_ = ui::addLabel(this, {.type = BVLabel::NUMBER_FONT, .box = {605, -8, 350, 60}, .align = HAlign::left});
 }
 
 void UICustomerResShopIntro::boothSprArise() {
     booth_->stopAllActions();
-    booth_->run(act::sequence({act::animate(BVResUtil::getBoothAriseAnim()),
-                               act::forever(act::animate(BVResUtil::getBoothWorkingAnim()))}));
+    booth_->run(act::sequence({act::animate(BVResUtil::getBoothAriseAnim()), act::call([this] { onBoothArised(); })}));
+}
+
+void UICustomerResShopIntro::onBoothArised() {
+    booth_->run(act::forever(act::animate(BVResUtil::getBoothWorkingAnim())));
 }
 
 void UICustomerResShopIntro::refreshBrainWashingEfficient() {
@@ -122,13 +128,14 @@ void UICustomerResShopIntro::validateRefreshBtn() {
     finishButton_->setEnabled(isWaiting);
     adButton_->setEnabled(isWaiting);
     const int seconds = secondsToNextRecruit();
-    countdown_->setText(stage::format("%02d:%02d", seconds / 60, seconds % 60));
+    countdown_->setText(minutesText(seconds));
 }
 
 void UICustomerResShopIntro::onClickRefresh() {
-    UIMain::getInstance()->showConfirm(tr("立即完成洗脑饥饿素", BVGameModel::kFinishBrainwashingPrice), [](bool confirmed) {
-        if (confirmed) model().finishBrainWashingImmidiatelyByOil();
-    });
+    UIMain::getInstance()->showConfirm(tr("立即完成洗脑饥饿素", BVGameModel::kFinishBrainwashingPrice),
+                                       [](bool confirmed) {
+                                           if (confirmed) model().finishBrainWashingImmidiatelyByOil();
+                                       });
 }
 
 void UICustomerResShopIntro::onClickAdRefresh() {
@@ -141,8 +148,8 @@ void UICustomerResShopIntro::onClickUnlock() {
     const std::string question =
         tr("是否使用%d油来解锁客源1", rule::requireRenQi4CustomerResCapacity(bought), speedUpPercent(bought + 1));
     UIMain::getInstance()->showConfirm(question, whileAlive(this, [this](bool confirmed) {
-        if (confirmed) buyPlace();
-    }));
+                                           if (confirmed) buyPlace();
+                                       }));
 }
 
 void UICustomerResShopIntro::buyPlace() {

@@ -19,6 +19,7 @@ public:
 private:
     void addButtons();
     void addFigures();
+    void onBoothArised();
     void onClickRefresh();
     void onClickAdRefresh();
     void onClickUnlock();

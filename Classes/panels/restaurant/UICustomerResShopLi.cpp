@@ -1,6 +1,7 @@
 #include "panels/restaurant/UICustomerResShopLi.h"
 
 #include "BVResUtil.h"
+#include "core/DurationText.h"
 #include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
@@ -12,7 +13,8 @@
 #include "engine/widgets/Button.h"
 #include "features/BVIAPModel.h"
 #include "model/BVGameModel.h"
-#include "panels/restaurant/CustomerPictures.h"
+#include "panels/restaurant/CustomerViews.h"
+#include "panels/restaurant/FoodPictures.h"
 #include "panels/shop/StartPurchase.h"
 #include "world/SpriteShaders.h"
 
@@ -43,10 +45,12 @@ Shader* getGrayShaderProgram() {
 
 bool UICustomerResShopLi::init() {
     ui::addFrame(this, {.box = {{}, kCard}});
-    detailsButton_ = ui::addButton(this, {.type = BTN_GREEN, .centre = {162, -312}, .size = {313, 85}, .caption = "等级详情"},
-                                   [this] { emit(N_UI_CUSTOMER_SPEC, candidate_); });
-    dismissButton_ = ui::addButton(this, {.type = BTN_YELLOW_CASH, .centre = {162, -400}, .size = {313, 85}, .caption = "植入按钮"},
-                                   [this] { model().customerExpel(candidate_); });
+    detailsButton_ =
+        ui::addButton(this, {.type = BTN_GREEN, .centre = {162, -312}, .size = {313, 85}, .caption = "等级详情"},
+                      [this] { onClickSpec(); });
+    dismissButton_ =
+        ui::addButton(this, {.type = BTN_YELLOW_CASH, .centre = {162, -400}, .size = {313, 85}, .caption = "植入按钮"},
+                      [this] { onClickExpel(); });
     detailsButton_->setEnabled(false);
     dismissButton_->setEnabled(false);
     ui::addSprite(this, {.frame = "needs", .at = {162, -106}});
@@ -58,7 +62,8 @@ void UICustomerResShopLi::addFigures() {
     ui::addSprite(this, {.frame = "icon_cash", .at = {215, -246}, .scale = 0.6f});
     earnings_ = ui::addLabel(this, {.type = BVLabel::NUMBER_FONT, .box = {240, -236, 73, 30}, .align = HAlign::left});
     time_ = ui::addLabel(
-        this, {.text = "99:99", .size = 28, .box = {10, 0, 136, 50}, .align = HAlign::left, .color = palette::kWarning});
+        this,
+        {.text = "99:99", .size = 28, .box = {10, 0, 136, 50}, .align = HAlign::left, .color = palette::kWarning});
 }
 
 void UICustomerResShopLi::setVO(BVCustomerResVO* entry, int index) {
@@ -83,7 +88,7 @@ void UICustomerResShopLi::setVO(BVCustomerResVO* entry, int index) {
 void UICustomerResShopLi::addFoods() {
     const Vec2* place = kFoodPlaces;
     for (const int foodId : candidate_->detailed->reqs) {
-        addFoodIcon(this, foodId, *place, 1.2f);
+        addFoodIcon(this, foodId, {.at = *place, .scale = 1.2f});
         markIfUnavailable(this, foodId, *place++, 2.5f);
     }
 }
@@ -91,7 +96,7 @@ void UICustomerResShopLi::addFoods() {
 void UICustomerResShopLi::addVipButton() {
     Button* button = Button::fromFrames("vip_00", "vip_pressed");
     button->setPosition({288, -28});
-    button->setOnClick([this] { emit(N_ALERT_BOX, model().getVipCustomerDesc(candidate_->vipType)); });
+    button->setOnClick([this] { onClickVipSpec(); });
     addChild(button);
 }
 
@@ -118,21 +123,36 @@ void UICustomerResShopLi::addWashingDrum(Sprite* machine) {
     window->setAnchor(anchor::kBottomLeft);
     auto* clip = make<ClipNode>(window, 0.f);
     machine->addChild(clip);
-    ui::addSprite(clip, {.frame = "washing_frame_bg", .at = machine->size().centre()})->run(act::forever(act::rotateBy(5, 360)));
+    ui::addSprite(clip, {.frame = "washing_frame_bg", .at = machine->size().centre()})
+        ->run(act::forever(act::rotateBy(5, 360)));
 }
 
 void UICustomerResShopLi::addWashingTag() {
     Node* tag = ui::addFrame(this, {.frame = "green_frame", .box = {319, -5, 0, 0}, .anchor = anchor::kTopRight});
-    Label* caption = ui::addLabel(tag, {.key = "brain_washing", .size = 21, .anchor = anchor::kCentre, .color = kTagInk, .bold = true});
+    Label* caption = ui::addLabel(
+        tag, {.key = "brain_washing", .size = 21, .anchor = anchor::kCentre, .color = kTagInk, .bold = true});
     caption->setShadow(kTagShadow, {1.5, 0});
     tag->setSize({caption->size().width + 10, 30});
     caption->setPosition(tag->size().centre());
 }
 
 void UICustomerResShopLi::refreshLeftTime() {
-    const int seconds = index_ < model().getBrainwashingSlotCount() ? model().getBrainwashingLeftTimeByIndex(index_)
-                                                                    : model().getCustomerResShopRefreshCDByIndex(index_);
-    time_->setText(stage::format("%02d:%02d", seconds / 60, seconds % 60));
+    const int seconds = index_ < model().getBrainwashingSlotCount()
+                            ? model().getBrainwashingLeftTimeByIndex(index_)
+                            : model().getCustomerResShopRefreshCDByIndex(index_);
+    time_->setText(minutesText(seconds));
+}
+
+void UICustomerResShopLi::onClickSpec() {
+    emit(N_UI_CUSTOMER_SPEC, candidate_);
+}
+
+void UICustomerResShopLi::onClickExpel() {
+    model().customerExpel(candidate_);
+}
+
+void UICustomerResShopLi::onClickVipSpec() {
+    emit(N_ALERT_BOX, model().getVipCustomerDesc(candidate_->vipType));
 }
 
 void UICustomerResShopLi::setEmpty() {
@@ -144,32 +164,36 @@ void UICustomerResShopLi::setEmpty() {
 void UICustomerResShopLi::setLocked() {
     addWashingMachine(getGrayShaderProgram());
     ui::addFrame(this, {.frame = "indicatorBG", .box = {{}, kCard}})->setOpacity(100);
-    Sprite* lock = ui::addSprite(this, {.frame = "solt_lock", .at = {160, -100}, .scale = 3});
+    lock_ = ui::addSprite(this, {.frame = "solt_lock", .at = {160, -100}, .scale = 3});
 
     const auto addOffer = [this](const std::string& text, float y) {
-        ui::addLabel(this, {.text = text, .size = 28, .box = {160, y, 300, 60}, .anchor = anchor::kCentre, .color = kOfferInk})
+        ui::addLabel(
+            this, {.text = text, .size = 28, .box = {160, y, 300, 60}, .anchor = anchor::kCentre, .color = kOfferInk})
             ->setShadow(color::kBlack, {4, -4});
     };
     addOffer(tr("解锁新的洗脑位置提示"), -210);
     BVIAPModel* store = BVIAPModel::getInstance();
     const auto* product = store->getIAPBWSlotByIndex(model().getBrainwashingSlotCount());
     if (!product) return;
-    const std::string productId(product->iapId);
-    addOffer(store->getProductInfo(productId), -170);
-    listenForPurchase(lock, productId);
+    productId_ = product->iapId;
+    addOffer(store->getProductInfo(productId_), -170);
+    listenToTouch(this, {.began = [this](Touch& touch) { return onPurchaseBtnTouchBegin(touch); },
+                         .ended = [this](Touch& touch) { onPurchaseBtnTouchEnded(touch); },
+                         .cancelled = [this](Touch&) { lock_->setFrame("solt_lock"); }});
 }
 
-void UICustomerResShopLi::listenForPurchase(Sprite* lock, const std::string& productId) {
-    const auto press = [this, lock](Touch& touch) {
-        const Rect card{0, -kCard.height, kCard.width, kCard.height};
-        if (isClippedAt(touch.position) || !card.contains(toLocal(touch.position))) return false;
-        lock->setFrame("solt_lock_pressed");
-        return true;
-    };
-    const auto release = [lock](Touch&) { lock->setFrame("solt_lock"); };
-    const auto lift = [release, productId](Touch& touch) {
-        release(touch);
-        if ((touch.position - touch.start).length() <= kLongestTap) startPurchase(productId);
-    };
-    listenToTouch(this, {.began = press, .ended = lift, .cancelled = release});
+bool UICustomerResShopLi::onPurchaseBtnTouchBegin(const Touch& touch) {
+    const Rect card{0, -kCard.height, kCard.width, kCard.height};
+    if (isClippedAt(touch.position) || !card.contains(toLocal(touch.position))) return false;
+    lock_->setFrame("solt_lock_pressed");
+    return true;
+}
+
+void UICustomerResShopLi::onPurchaseBtnTouchEnded(const Touch& touch) {
+    lock_->setFrame("solt_lock");
+    if ((touch.position - touch.start).length() <= kLongestTap) onClickBuyBtn();
+}
+
+void UICustomerResShopLi::onClickBuyBtn() {
+    startPurchase(productId_);
 }

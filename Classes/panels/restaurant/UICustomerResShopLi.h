@@ -24,7 +24,13 @@ private:
     void addWashingDrum(stage::Sprite* machine);
     void addWashingTag();
     void refreshLeftTime();
-    void listenForPurchase(stage::Sprite* lock, const std::string& productId);
+
+    void onClickSpec();
+    void onClickExpel();
+    void onClickVipSpec();
+    bool onPurchaseBtnTouchBegin(const stage::Touch& touch);
+    void onPurchaseBtnTouchEnded(const stage::Touch& touch);
+    void onClickBuyBtn();
 
     Listeners listeners_;
     BVCustomerResVO* candidate_ = nullptr;
@@ -33,4 +39,6 @@ private:
     BVButton* dismissButton_ = nullptr;
     stage::Label* earnings_ = nullptr;
     stage::Label* time_ = nullptr;
+    stage::Sprite* lock_ = nullptr;
+    std::string productId_;
 };

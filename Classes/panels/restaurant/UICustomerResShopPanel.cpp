@@ -56,7 +56,8 @@ Node* liFactory(const Item& item) {
 
 std::vector<Item> shelfItems(const BVGameModel& model) {
     std::vector<Item> items;
-    if (!model.recruitList.empty() && model.getBrainwashingSlotCount() < kMostSlots) items.push_back({Item::kLockedSlot});
+    if (!model.recruitList.empty() && model.getBrainwashingSlotCount() < kMostSlots)
+        items.push_back({Item::kLockedSlot});
     for (int i = 0; i < UICustomerResShopIntro::placeCount(); ++i) {
         const bool taken = i < std::ssize(model.recruitList);
         items.push_back(taken ? Item{Item::kCandidate, i, model.recruitList[i]} : Item{Item::kEmptyPlace, i});
@@ -75,15 +76,19 @@ bool UICustomerResShopPanel::init() {
     listeners_.on(N_MODEL_CUSTOMER_RES_LIST, [this] { onListRefreshed(); });
     listeners_.on(N_MODEL_CUSTOMER_RES_BOUGHT, [this] { onListRefreshed(); });
     listeners_.on(N_MODEL_CUSTOMER_RES_EXPAND, [this] { onListRefreshed(); });
-    listeners_.on(N_MODEL_CUSTOMER_RECRUIT, [this] { validateButtons(); });
-    listeners_.on(N_UI_CUS_RES_SHOP_SHIFT, [this] { view_->setTouchEnabled(true); });
+    listeners_.on(N_MODEL_CUSTOMER_RECRUIT, [this] { onCustomerRecruitCDRefreshed(); });
+    listeners_.on(N_UI_CUS_RES_SHOP_SHIFT, [this] { onCustomerShopShiftFinished(); });
     onListRefreshed();
     return true;
 }
 
 void UICustomerResShopPanel::addPages() {
     const CardRowLayout layout{.view = {Page::kBooth.viewX, -593, Page::kBooth.viewWidth, kViewHeight},
-                               .pitch = kCardStep, .gap = 23, .leftArrow = {0, -300}, .rightArrow = {0, -300}, .lead = Page::kShelf.offset};
+                               .pitch = kCardStep,
+                               .gap = 23,
+                               .leftArrow = {0, -300},
+                               .rightArrow = {0, -300},
+                               .lead = Page::kShelf.offset};
     shelf_ = make_auto<UICardRow<Item>>(this, layout, liFactory);
     view_ = shelf_->scrollView();
     view_->setInertia(false);
@@ -96,10 +101,10 @@ void UICustomerResShopPanel::onListRefreshed() {
     intro_->refreshBrainWashingEfficient();
     shelf_->setList(shelfItems(model));
     candidateCount_ = static_cast<int>(model.recruitList.size());
-    validateButtons();
+    onCustomerRecruitCDRefreshed();
 }
 
-void UICustomerResShopPanel::validateButtons() {
+void UICustomerResShopPanel::onCustomerRecruitCDRefreshed() {
     intro_->validateRefreshBtn();
     intro_->validateUnlockBtn();
 }
@@ -144,6 +149,10 @@ void UICustomerResShopPanel::shiftTo(const Page& page, bool animated) {
     if (!animated) return;
     view_->setTouchEnabled(false);
     BVTimer::after(kDeafSeconds, "UICustomerResShopPanel", [] { emit(N_UI_CUS_RES_SHOP_SHIFT); });
+}
+
+void UICustomerResShopPanel::onCustomerShopShiftFinished() {
+    view_->setTouchEnabled(true);
 }
 
 void UICustomerResShopPanel::fitView(const Page& page) {

@@ -29,10 +29,11 @@ private:
 
     void addPages();
     void onListRefreshed();
-    void validateButtons();
+    void onCustomerRecruitCDRefreshed();
     void onSvTouchEvent(stage::Widget::TouchPhase phase);
     void settleAfterDrag(float start, float end);
     void shiftTo(const Page& page, bool animated);
+    void onCustomerShopShiftFinished();
     void fitView(const Page& page);
     float scrollOffset() const { return -view_->innerPosition().x; }
     float toSvPercentX(float x) const;

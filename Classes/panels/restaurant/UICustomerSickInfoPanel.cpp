@@ -1,13 +1,13 @@
 #include "panels/restaurant/UICustomerSickInfoPanel.h"
 
 #include "BVResUtil.h"
+#include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "model/BVGameModel.h"
-#include "panels/restaurant/CustomerIncome.h"
-#include "panels/restaurant/CustomerPictures.h"
+#include "panels/restaurant/CustomerViews.h"
 #include "ui/UIMain.h"
 
 using namespace stage;
@@ -16,7 +16,6 @@ namespace {
 
 // From the first sickness on.
 constexpr const char* kBubbles[] = {"hallucination_bubble", "pigeon_bubble", "digestion_bubble", "dlusion_bubble"};
-constexpr Color kHeadingInk{228, 0, 223};
 constexpr Color kHeadingOutline{0, 0, 0, 125};
 
 }  // namespace
@@ -36,14 +35,15 @@ bool UICustomerSickInfoPanel::init(BVCustomerVO* customer) {
 
 void UICustomerSickInfoPanel::initLeft() {
     addFrame({.box = {-310, -85, 200, 300}});
-    Sprite* body = addSprite({.at = {-210, -160}, .anchor = anchor::kTop, .scale = 2.5f});
+    Sprite* body = addSprite({.at = {-210, -150}, .anchor = anchor::kTop, .scale = 2.2f});
     showWalkingBody(body, *customer_->detailed, vip::kNone);
     ui::addSprite(body, {.frame = "customerSickFlies_0", .anchor = {0.25, 0}})
         ->run(act::forever(act::animate(BVResUtil::getCustomerSickFliesAnimate())));
     addSicknessBubble();
 
-    addLabel({.key = "消费额", .box = {-240, -350, 80, 60}, .align = HAlign::right, .anchor = anchor::kRight, .bold = true});
-    addSprite({.frame = "icon_cash", .at = {-230, -350}, .anchor = anchor::kLeft, .scale = 0.6f});
+    addLabel(
+        {.key = "消费额", .box = {-236, -352, 64, 40}, .align = HAlign::right, .anchor = anchor::kRight, .bold = true});
+    addSprite({.frame = "icon_cash", .at = {-230, -352}, .anchor = anchor::kLeft, .scale = 0.6f});
     addLabel({.text = stage::format("+%d", customer_->detailed->orderEarn),
               .type = BVLabel::NUMBER_FONT,
               .box = {-180, -340, 75, 33},
@@ -61,7 +61,7 @@ void UICustomerSickInfoPanel::addSicknessBubble() {
 
 void UICustomerSickInfoPanel::initRight() {
     const auto addHeading = [this](ui::LabelLayout layout) {
-        layout.color = kHeadingInk;
+        layout.color = palette::kAccent;
         addLabel(layout)->setOutline(kHeadingOutline, 1);
     };
     addFrame({.frame = "mainframe_2", .box = {-93, -85, 405, 300}});
@@ -73,23 +73,31 @@ void UICustomerSickInfoPanel::initRight() {
 
     const std::int64_t income =
         incomeOfLowerLevels(customer_->detailedId) + std::int64_t{customer_->exp} * customer_->detailed->orderEarn;
-    addHeading({.key = "当前累计收益", .size = 25, .box = {100, -300, 200, 40}, .align = HAlign::right, .anchor = anchor::kTopRight});
+    addHeading({.key = "当前累计收益",
+                .size = 25,
+                .box = {100, -300, 200, 40},
+                .align = HAlign::right,
+                .anchor = anchor::kTopRight});
     addSprite({.frame = "icon_cash", .at = {120, -320}, .anchor = anchor::kLeft, .scale = 0.6f});
-    addLabel({.text = std::to_string(income), .type = BVLabel::NUMBER_FONT, .box = {170, -310, 200, 40}, .align = HAlign::left});
+    addLabel({.text = std::to_string(income),
+              .type = BVLabel::NUMBER_FONT,
+              .box = {170, -306, 130, 40},
+              .align = HAlign::left});
 }
 
 void UICustomerSickInfoPanel::addButtons() {
     BVButton* sell = addButton({.type = BTN_RED_CASH, .centre = {-160, -440}, .size = {303, 84}, .caption = "转卖按钮"},
                                [this] { onSellClick(); });
     sell->setValWithFlag(BVGameModel::getInstance()->getSickCustomerSellPrice(customer_));
-    BVButton* hospital = addButton({.centre = {160, -440}, .size = {303, 84}, .caption = "送医院"}, [this] { onHospitalClick(); });
+    BVButton* hospital =
+        addButton({.centre = {160, -440}, .size = {303, 84}, .caption = "送医院"}, [this] { onHospitalClick(); });
     for (BVButton* button : {sell, hospital}) button->setEnabled(customer_->mood == CustomerMood::Sick);
 }
 
 void UICustomerSickInfoPanel::onSellClick() {
     const int fee = -BVGameModel::getInstance()->getSickCustomerSellPrice(customer_);
     UIMain::getInstance()->showConfirm(tr("sick_cus_sell_promoption", fee), [customer = customer_](bool confirmed) {
-        if (confirmed) BVGameModel::getInstance()->customerSickSell(customer);
+        if (confirmed && customer->mood == CustomerMood::Sick) BVGameModel::getInstance()->customerSickSell(customer);
     });
 }
 

@@ -5,7 +5,8 @@
 #include "engine/widgets/ScrollView.h"
 #include "model/BVGameModel.h"
 #include "model/rule.h"
-#include "panels/restaurant/CustomerPictures.h"
+#include "panels/restaurant/CustomerViews.h"
+#include "panels/restaurant/FoodPictures.h"
 #include "ui/UIShelf.h"
 
 using namespace stage;
@@ -24,7 +25,9 @@ public:
         addFoods(level);
 
         const bool hasNext = model.tables.customerKind(level.id + 1) != nullptr;
-        ui::addLabel(this, {.text = tr("%d级", level.level), .size = 20, .box = {7, -6, 80, 30}, .align = HAlign::left, .bold = true});
+        ui::addLabel(
+            this,
+            {.text = tr("%d级", level.level), .size = 20, .box = {7, -6, 80, 30}, .align = HAlign::left, .bold = true});
         ui::addLabel(this, {.text = tr(hasNext ? "吃%d顿可升级" : "吃%d顿可爆炸", level.expMax),
                             .size = 22,
                             .box = {150, -92, 280, 61},
@@ -36,7 +39,7 @@ public:
 
 private:
     void addBody(const BVDetailedCustomerVO& level, int vipType, bool known) {
-        Sprite* body = ui::addSprite(this, {.at = {70, -152}, .anchor = anchor::kBottom, .scale = 1.85f});
+        Sprite* body = ui::addSprite(this, {.at = {70, -152}, .anchor = anchor::kBottom, .scale = 1.6f});
         showWalkingBody(body, level, known ? vipType : vip::kNone);
         if (!known) body->setColor(color::kBlack);
     }
@@ -44,7 +47,7 @@ private:
     void addFoods(const BVDetailedCustomerVO& level) {
         Vec2 centre = addFoodSlots(this, {147, -13});
         for (const int foodId : level.reqs) {
-            addFoodIcon(this, foodId, centre, kFoodSlotSide / kFoodIconSide);
+            addFoodIcon(this, foodId, {.at = centre, .scale = kFoodSlotSide / kFoodIconSide});
             markIfUnavailable(this, foodId, centre, 2.35f, 1000000 - static_cast<int>(centre.x));
             centre += kFoodSlotStep;
         }

@@ -49,7 +49,7 @@ void UIDecorationLi::addPicture(float frameHeight) {
 void UIDecorationLi::addUseButtons(bool inPlace, bool isFloor) {
     ui::addButton(
         this, {.type = BTN_BLUE, .centre = kLowerButton, .size = kButtonSize, .caption = inPlace ? "正使用" : "使用"},
-        [this] { onUse(mutantId_); })
+        [this] { onBtnClick(false); })
         ->setEnabled(!inPlace);
     if (isFloor) return;
     ui::addButton(this, {.type = BTN_BLUE, .centre = {113, -270}, .size = kButtonSize, .caption = "全部使用"},
@@ -59,11 +59,10 @@ void UIDecorationLi::addUseButtons(bool inPlace, bool isFloor) {
 void UIDecorationLi::addBuyButtons() {
     cashButton_ = ui::addButton(
         this, {.type = BTN_YELLOW_CASH, .centre = {113, -247}, .size = kButtonSize, .caption = "购买按钮"},
-        [this] { buy(false); });
+        [this] { onBtnClick(false); });
     renqiButton_ = ui::addButton(
-        this, {.type = BTN_YELLOW_OIL, .centre = kLowerButton, .size = kButtonSize, .caption = "购买按钮"}, [this] {
-            if (buy(true)) BVResUtil::attachRmbSpentParticle(renqiButton_);
-        });
+        this, {.type = BTN_YELLOW_OIL, .centre = kLowerButton, .size = kButtonSize, .caption = "购买按钮"},
+        [this] { onBtnClick(true); });
     renqiButton_->setVal(BVGameModel::getInstance()->getDecorationPriceOil(resId_, mutantId_));
     ui::addLabel(this, {.key = "或", .size = 20, .box = {34, -285, 160, 28}})->setOutline({40, 40, 40}, 2);
 
@@ -76,12 +75,14 @@ void UIDecorationLi::onCustomerNumChanged() {
     cashButton_->setVal(BVGameModel::getInstance()->getDecorationPriceCash(resId_, mutantId_));
 }
 
-bool UIDecorationLi::buy(bool withRenqi) {
+// Buys the variant first, unless it is owned.
+void UIDecorationLi::onBtnClick(bool withRenqi) {
     BVGameModel* model = BVGameModel::getInstance();
-    // A second tap while the panel closes must not pay again.
-    if (model->isDecoBought(resId_, mutantId_) || !model->decoBuy(resId_, mutantId_, withRenqi)) return false;
+    if (!model->isDecoBought(resId_, mutantId_)) {
+        if (!model->decoBuy(resId_, mutantId_, withRenqi)) return;
+        if (withRenqi) BVResUtil::attachRmbSpentParticle(renqiButton_);
+    }
     onUse(mutantId_);
-    return true;
 }
 
 void UIDecorationLi::onApplyAllBtnClick() {

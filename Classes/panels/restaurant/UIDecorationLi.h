@@ -29,7 +29,7 @@ private:
     void addUseButtons(bool inPlace, bool isFloor);
     void addBuyButtons();
     void onCustomerNumChanged();
-    bool buy(bool withRenqi);
+    void onBtnClick(bool withRenqi);
     void onApplyAllBtnClick();
 
     std::string resId_;

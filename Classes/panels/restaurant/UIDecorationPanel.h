@@ -24,6 +24,7 @@ private:
     stage::Node* makeCard(const DecoMutantVO& variant);
     void commitUse(int mutantId);
     void commitFinished() { closeMe(); }
+    void onClickApplyToAllDec() { closeMe(); }
 
     UICardRow<DecoMutantVO>* cards_ = nullptr;
     // The node and its own record go when the level is rebuilt, perhaps while the panel is open.

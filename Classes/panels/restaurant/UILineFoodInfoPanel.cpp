@@ -8,6 +8,7 @@
 #include "engine/base/Format.h"
 #include "engine/widgets/ScrollView.h"
 #include "model/BVGameModel.h"
+#include "panels/restaurant/FoodPictures.h"
 #include "panels/restaurant/MachineViews.h"
 
 using namespace stage;
@@ -34,6 +35,32 @@ const BVDetailedFoodMachineVO* comingLevel(const BVFoodMachineVO& machine) {
                                     : BVGameModel::getInstance()->machineNextLevel(machine.detailedId);
 }
 
+// ---- An entry of the list ----
+
+Vec2 centreOfFood(int level) {
+    return {150 + 65 * (level - 1), -50};
+}
+
+void addFoodsFrame(Node* entry) {
+    for (int level = 1; level <= kTopLevel; ++level) {
+        ui::addFrame(entry,
+                     {.frame = "mainframe_2", .box = {centreOfFood(level), {60, 60}}, .anchor = anchor::kCentre});
+    }
+}
+
+void addFoodsDetail(Node* entry, const BVDetailedFoodMachineVO& machine, bool isFirstBuild) {
+    for (int level = 1; level <= kTopLevel; ++level) {
+        Node* food = addFoodIcon(entry, detailedIdOf(machine.type, level), {.at = centreOfFood(level)});
+        if (level > machine.level) {
+            food->setColor(color::kBlack);
+        } else if (isFirstBuild) {
+            blink(food);
+        }
+    }
+}
+
+// ---- The detail ----
+
 Sprite* addLevel(Node* detail, const BVDetailedFoodMachineVO& level, float x) {
     Sprite* picture = ui::addMachine(detail, level, {.at = {x, -80}});
     ui::addLabel(
@@ -46,18 +73,30 @@ void addNote(Node* detail, std::string_view key) {
     ui::addLabel(detail, {.key = key, .size = 24, .box = {180, -280, 300, 180}, .anchor = anchor::kCentre});
 }
 
-// The levels of the kind that the line will attract after the upgrade; those that it does not yet attract blink.
+// How an upgrade changes whether the line attracts a customer.
+enum class Situation { Lost, Gained, Kept, Absent };
+
+Situation getCustomerSituation(const BVDetailedCustomerVO* customer, const BVFoodMachineVO& machine) {
+    if (!customer) return Situation::Absent;
+    const auto* model = BVGameModel::getInstance();
+    const bool now = model->canAttractDCustomer(customer, machine.lineX);
+    if (model->canAttractDCustomerWithMachineUpgrade(customer, machine.lineX, machine.slotY)) {
+        return now ? Situation::Kept : Situation::Gained;
+    }
+    return now ? Situation::Lost : Situation::Absent;
+}
+
 void addKindRow(Node* list, const BVFoodMachineVO& machine, int kind, float y) {
     const auto* model = BVGameModel::getInstance();
     ui::addFrame(list, {.frame = "mainframe_2", .box = {15, y, 330, 100}});
     for (int level = 1; level <= kTopLevel; ++level) {
         const BVDetailedCustomerVO* customer = model->tables.customerKind(kind, level);
-        if (!customer || !model->canAttractDCustomerWithMachineUpgrade(customer, machine.lineX, machine.slotY))
-            continue;
+        const Situation situation = getCustomerSituation(customer, machine);
+        if (situation != Situation::Gained && situation != Situation::Kept) continue;
         Sprite* body = ui::addSprite(list, {.frame = BVResUtil::getBodyInitFrameName(customer->resId),
                                             .at = {60 * level, y - 90},
                                             .anchor = anchor::kBottom});
-        if (!model->canAttractDCustomer(customer, machine.lineX)) blink(body);
+        if (situation == Situation::Gained) blink(body);
     }
 }
 
@@ -65,10 +104,7 @@ void addNewCustomers(Node* detail, const BVFoodMachineVO& machine) {
     const auto* model = BVGameModel::getInstance();
     std::set<int> kinds;
     for (const auto& [id, customer] : model->tables.customerKinds) {
-        if (model->canAttractDCustomerWithMachineUpgrade(&customer, machine.lineX, machine.slotY) &&
-            !model->canAttractDCustomer(&customer, machine.lineX)) {
-            kinds.insert(kindOf(id));
-        }
+        if (getCustomerSituation(&customer, machine) == Situation::Gained) kinds.insert(kindOf(id));
     }
     if (kinds.empty()) return addNote(detail, "机器升级没有提升产线能力提示");
 
@@ -104,41 +140,40 @@ Node* UILineFoodInfoPanel::makeEntry(int index, bool selected) const {
     Node* picture = ui::addMachine(entry, shown, {.at = {5, -43}, .anchor = anchor::kLeft, .scale = 0.7f});
     if (!working) blink(picture);
 
-    for (int level = 1; level <= kTopLevel; ++level) {
-        const Vec2 centre{150 + 65 * (level - 1), -50};
-        ui::addFrame(entry, {.frame = "mainframe_2", .box = {centre, {60, 60}}, .anchor = anchor::kCentre});
-        Node* food = ui::addProduct(entry, detailedIdOf(shown.type, level), {.at = centre});
-        if (level > shown.level) {
-            food->setColor(color::kBlack);
-        } else if (!working) {
-            blink(food);
-        }
-    }
+    addFoodsFrame(entry);
+    addFoodsDetail(entry, shown, !working);
     return entry;
 }
 
 Node* UILineFoodInfoPanel::getDetailContentByIndex(int index) {
-    BVFoodMachineVO* machine = machines_[index];
     Node* detail = make<Node>();
     ui::addFrame(detail, {.box = {0, -5, 360, 380}});
+    if (showMachineUpgradeDescription(detail, machines_[index])) {
+        addNewCustomers(detail, *machines_[index]);
+    } else {
+        addNote(detail, "已经升到顶级");
+    }
+    return detail;
+}
+
+bool UILineFoodInfoPanel::showMachineUpgradeDescription(Node* detail, BVFoodMachineVO* machine) {
     if (const auto* working = workingLevel(*machine)) addLevel(detail, *working, 80);
     Node* arrow = ui::addSprite(detail, {.frame = "arrow_big", .at = {180, -80}, .scale = 0.5f});
-
     const BVDetailedFoodMachineVO* coming = comingLevel(*machine);
-    if (!coming) {
-        addNote(detail, "已经升到顶级");
-        return detail;
-    }
+    if (!coming) return false;
     blink(arrow);
     blink(addLevel(detail, *coming, 280));
-    addNewCustomers(detail, *machine);
+    showUpgradeButton(detail, machine, coming);
+    return true;
+}
 
+void UILineFoodInfoPanel::showUpgradeButton(Node* detail, BVFoodMachineVO* machine,
+                                            const BVDetailedFoodMachineVO* next) {
     BVButton* upgrade = ui::addButton(
         detail, {.type = BTN_YELLOW_CASH, .centre = {180, -447}, .size = {360, 100}, .caption = "升级按钮"},
         [this, machine] { onUpgradeClick(machine); });
-    upgrade->setVal(BVGameModel::getInstance()->getMachineBuildPrice(coming));
+    upgrade->setVal(BVGameModel::getInstance()->getMachineBuildPrice(next));
     upgrade->setEnabled(!machine->isBuildPending());
-    return detail;
 }
 
 void UILineFoodInfoPanel::onUpgradeClick(BVFoodMachineVO* machine) {

@@ -6,6 +6,7 @@
 
 #include "ui/UISplitPanel.h"
 
+struct BVDetailedFoodMachineVO;
 struct BVFoodMachineVO;
 
 class UILineFoodInfoPanel : public UISplitPanel {
@@ -20,6 +21,9 @@ private:
     stage::Node* getDetailContentByIndex(int index) override;
 
     stage::Node* makeEntry(int index, bool selected) const;
+    // False when no level is to come.
+    bool showMachineUpgradeDescription(stage::Node* detail, BVFoodMachineVO* machine);
+    void showUpgradeButton(stage::Node* detail, BVFoodMachineVO* machine, const BVDetailedFoodMachineVO* next);
     void onUpgradeClick(BVFoodMachineVO* machine);
 
     // In the order of their slots.

@@ -77,7 +77,8 @@ void UILineInfoPanel::addButtons(float y) {
     };
     lineInfoButton_ =
         add(BTN_YELLOW, withAds ? -240 : -210, withAds ? 140 : 200, "产线info按钮", &UILineInfoPanel::onLineInfoButton);
-    speedUpButton_ = add(BTN_YELLOW, withAds ? 0 : 110, withAds ? 303 : 408, "加速按钮", &UILineInfoPanel::onSpeedUpClick);
+    speedUpButton_ =
+        add(BTN_YELLOW, withAds ? 0 : 110, withAds ? 303 : 408, "加速按钮", &UILineInfoPanel::onSpeedUpClick);
     speedUpButton_->longPressHandler = speedUpButton_->clickHandler;
     speedUpButton_->longPressInterval = kSpeedUpRepeatSeconds;
     if (withAds) adButton_ = add(BTN_YELLOW_TV, 240, 140, "看广告加速配餐按钮", &UILineInfoPanel::onAdSpeedUpButton);
@@ -99,9 +100,8 @@ void UILineInfoPanel::setLineVO(BVLineVO* line) {
 
 void UILineInfoPanel::listen() {
     listeners_.on(N_CHECKOUT_ORDER_START, this, &UILineInfoPanel::onOrderStart);
-    // Whichever line it was: by now the customer's route no longer tells.
-    listeners_.on(N_CHECKOUT_ORDERED, this, &UILineInfoPanel::onValidateOrderingFood);
-    listeners_.on(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL, this, &UILineInfoPanel::refreshAdFlashing);
+    listeners_.on(N_CHECKOUT_ORDERED, this, &UILineInfoPanel::onOrdered);
+    listeners_.on(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL, this, &UILineInfoPanel::onPlayAdCancel);
     listeners_.on(N_UI_LINE_START_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpStart);
     listeners_.on(N_UI_LINE_FINISHED_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpFinished);
 }
@@ -164,9 +164,18 @@ void UILineInfoPanel::onOrderStart(const BVLineVO* line) {
     onValidateOrderingFood();
 }
 
+// Whichever line it was: by now the customer's route no longer tells.
+void UILineInfoPanel::onOrdered() {
+    onValidateOrderingFood();
+}
+
 void UILineInfoPanel::onSpeedUpClick() {
+    if (ordering_) return onSpeedUpOnce();
     showGlassesShaking();
-    if (!ordering_) return;
+}
+
+void UILineInfoPanel::onSpeedUpOnce() {
+    showGlassesShaking();
     emit(N_UI_CHECKOUT_SPEEDUP, line_);
     restartCountdown();
 }
@@ -186,6 +195,10 @@ void UILineInfoPanel::onAdSpeedUpButton() {
     const auto onClosed = [](const std::string&) { emit(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL); };
     AdManager::ShowRewardAd("ad_boost_service_video", {AdManager::RewardEvent::Rewarded, onRewarded},
                             {AdManager::RewardEvent::Closed, onClosed});
+}
+
+void UILineInfoPanel::onPlayAdCancel() {
+    refreshAdFlashing();
 }
 
 void UILineInfoPanel::onLineSpeedUpStart(int lineX) {

@@ -31,8 +31,11 @@ private:
     void showGlassesShaking();
 
     void onOrderStart(const BVLineVO* line);
+    void onOrdered();
     void onSpeedUpClick();
+    void onSpeedUpOnce();
     void onAdSpeedUpButton();
+    void onPlayAdCancel();
     void onLineSpeedUpStart(int lineX);
     void onLineSpeedUpFinished(int lineX);
     void onLineInfoButton();

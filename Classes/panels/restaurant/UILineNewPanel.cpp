@@ -6,7 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "model/BVDetailedVOs.h"
-#include "panels/restaurant/MachineViews.h"
+#include "ui/UIHints.h"
 
 using namespace stage;
 
@@ -30,6 +30,6 @@ void UILineNewPanel::setLineVO(const BVDetailedLineVO* place) {
 
 void UILineNewPanel::onSetupClick() {
     emit(N_UI_BUILD_LINE);
-    ui::setTutorialMarks(buildButton_, false);
+    setTutorialMarks(buildButton_, false);
     closeMe();
 }

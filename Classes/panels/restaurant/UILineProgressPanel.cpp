@@ -8,8 +8,8 @@
 #include "engine/base/Format.h"
 #include "features/BVNewbeGuide.h"
 #include "model/BVLineVO.h"
-#include "panels/restaurant/MachineViews.h"
 #include "panels/restaurant/UIBuildCountdown.h"
+#include "ui/UIHints.h"
 #include "world/ProgressDigits.h"
 
 using namespace stage;
@@ -39,8 +39,8 @@ bool UILineProgressPanel::init() {
     percentage_->setScale(2);
     addChild(percentage_);
 
-    countdown_ =
-        make_auto<UIBuildCountdown>(this, kCountdown, [this] { onRmbFinishBtnClick(); }, [this] { onFinishBtnClick(); });
+    countdown_ = make_auto<UIBuildCountdown>(
+        this, kCountdown, [this] { onRmbFinishBtnClick(); }, [this] { onFinishBtnClick(); });
     countdown_->onTimeUp = [this] { onTimeUp(); };
     return true;
 }
@@ -59,7 +59,7 @@ void UILineProgressPanel::startPercentage() {
 
 void UILineProgressPanel::onTimeUp() {
     auto* guide = BVNewbeGuide::getInstance();
-    ui::setTutorialMarks(countdown_->finishButton(), guide->shouldGuide("line") || guide->shouldGuide("machineF"));
+    setTutorialMarks(countdown_->finishButton(), guide->shouldGuide("line") || guide->shouldGuide("machineF"));
 }
 
 void UILineProgressPanel::onRmbFinishBtnClick() {
@@ -71,7 +71,7 @@ void UILineProgressPanel::onRmbFinishBtnClick() {
 void UILineProgressPanel::onFinishBtnClick() {
     emit(N_UI_CONFIRM_FINISH_LINE, line_->lineX);
     if (line_->id == kSecondLineId) BVNewbeGuide::getInstance()->onTheSecondLineFinished();
-    ui::setTutorialMarks(countdown_->finishButton(), false);
+    setTutorialMarks(countdown_->finishButton(), false);
     closeMe();
 
     const std::string event = stage::format("line_unlocked_%d", line_->lineX);

@@ -7,7 +7,6 @@
 #include "features/BVNewbeGuide.h"
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
-#include "panels/restaurant/MachineViews.h"
 #include "panels/restaurant/UIUnlockPanel.h"
 #include "panels/restaurant/UIWareHousePanel.h"
 #include "ui/UIHints.h"
@@ -98,7 +97,7 @@ void UILineSauceRow::onLockClick() {
 }
 
 void UILineSauceRow::onPlaceClick(std::size_t place) {
-    ui::setTutorialMarks(places_[0], false);
+    setTutorialMarks(places_[0], false);
     if (place < line_->sauces.size()) return onRemoveSauceButton(line_->sauces[place]);
     onAddSauceButton();
 }

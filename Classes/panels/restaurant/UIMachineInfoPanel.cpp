@@ -1,17 +1,18 @@
 #include "panels/restaurant/UIMachineInfoPanel.h"
 
+#include "core/DurationText.h"
 #include "core/Lifetime.h"
 #include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
 #include "core/events/RestaurantEvents.h"
-#include "engine/actions/Actions.h"
 #include "engine/widgets/Button.h"
 #include "features/BVNewbeGuide.h"
 #include "features/BVTaskModel.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/MachineViews.h"
 #include "panels/restaurant/UISauceDescriptionDialog.h"
+#include "ui/UIHints.h"
 #include "ui/UIMain.h"
 
 using namespace stage;
@@ -40,8 +41,7 @@ bool UIMachineInfoPanel::init() {
         addFrame({.box = {x, -85, 338, 446}, .anchor = anchor::kTop});
         addSprite({.frame = "shadow_machines", .at = {x, -246}});
     }
-    addSprite({.frame = "arrow_big", .at = {0, -298}, .z = 1})
-        ->run(act::forever(act::sequence({act::fadeTo(0.5f, 150), act::fadeTo(0.5f, 255)})));
+    ui::addNextLevelArrow(this);
     return true;
 }
 
@@ -85,7 +85,7 @@ void UIMachineInfoPanel::addNextLevel() {
 
     addFrame({.frame = "mainframe_2", .box = {{kNextX, kNoteY}, kNoteSize}, .anchor = anchor::kCentre});
     addLabel({.key = "建造耗时", .size = 26, .box = {48, -364, 150, 72}, .align = HAlign::left});
-    addLabel({.text = next_ ? ui::buildTimeText(next_->buildDuration) : "--:--",
+    addLabel({.text = next_ ? hoursText(next_->buildDuration) : "--:--",
               .size = 30,
               .box = {218, -364, 130, 72},
               .align = HAlign::right,
@@ -97,7 +97,8 @@ void UIMachineInfoPanel::addNextLevel() {
     upgradeButton_->setEnabled(next_ != nullptr);
     refreshUpgradePrice();
     listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineInfoPanel::refreshUpgradePrice);
-    ui::setTutorialMarks(upgradeButton_, next_ && BVNewbeGuide::getInstance()->talkState == BVNewbeGuide::kUpgradingMachine);
+    setTutorialMarks(upgradeButton_,
+                     next_ && BVNewbeGuide::getInstance()->talkState == BVNewbeGuide::kUpgradingMachine);
 }
 
 void UIMachineInfoPanel::addName(float x, const std::string& name) {
@@ -162,7 +163,7 @@ void UIMachineInfoPanel::refreshUpgradePrice() {
 }
 
 void UIMachineInfoPanel::onUpgradeClick() {
-    ui::setTutorialMarks(upgradeButton_, false);
+    setTutorialMarks(upgradeButton_, false);
     emit(N_UI_UPGRADE_MACHINE_COMMIT, machine_);
     closeMe();
 }

@@ -7,6 +7,7 @@
 #include "model/BVGameModel.h"
 #include "panels/restaurant/MachineViews.h"
 #include "panels/restaurant/UIBuildCountdown.h"
+#include "ui/UIHints.h"
 
 using namespace stage;
 
@@ -23,10 +24,11 @@ bool UIMachineProgressPanel::init() {
 void UIMachineProgressPanel::setMachineVO(BVFoodMachineVO* machine) {
     machine_ = machine;
     ui::addWorkingMachine(this, *machine->detailed, {.at = {0, -205}, .scale = 1.2f});
-    addLabel({.text = BVGameModel::getInstance()->getFoodMachineName(machine->detailedId), .box = {-149, -95, 302, 32}});
+    addLabel(
+        {.text = BVGameModel::getInstance()->getFoodMachineName(machine->detailedId), .box = {-149, -95, 302, 32}});
     ui::addFoodRow(this, machine->detailedId, {.first = {-132, -332}, .pitch = 66});
     countdown_->start(machine->buildStartTimeStamp, machine->detailed->buildDuration);
-    ui::setTutorialMarks(countdown_->finishButton(), BVNewbeGuide::getInstance()->shouldGuide("machineF"));
+    setTutorialMarks(countdown_->finishButton(), BVNewbeGuide::getInstance()->shouldGuide("machineF"));
 }
 
 void UIMachineProgressPanel::onRmbFinishBtnClick() {
@@ -37,7 +39,7 @@ void UIMachineProgressPanel::onRmbFinishBtnClick() {
 void UIMachineProgressPanel::onFinishBtnClick() {
     emit(N_UI_CONFIRM_FINISH_MACHINE, machine_->id);
     if (machine_->detailed->level == 1 && !machine_->isSauceMachine()) flyCapacityToHud();
-    ui::setTutorialMarks(countdown_->finishButton(), false);
+    setTutorialMarks(countdown_->finishButton(), false);
     closeMe();
     BVGameModel::getInstance()->recordPopulationLimit();
 }

@@ -8,7 +8,10 @@ struct BVDetailedFoodMachineVO;
 
 class UIMachineSetupLi : public stage::Node {
 public:
-    bool init(const BVDetailedFoodMachineVO* kind, std::function<void()> onSetupClick);
+    // Once.
+    void setDMachineVO(const BVDetailedFoodMachineVO* kind);
+
+    std::function<void()> onSetupClick;
 
 private:
     void addMachineWithProducts();

@@ -13,13 +13,24 @@ using Kind = const BVDetailedFoodMachineVO*;
 constexpr CardRowLayout kCards{
     .view = {-510, -592, 1021, 507}, .pitch = 348, .gap = 28, .leftArrow = {-528, -310}, .rightArrow = {524, -310}};
 
+bool isSauceMachineType(Kind kind) {
+    return isSauceMachineId(kind->id);
+}
+
+bool isFoodMachineType(Kind kind) {
+    return !isSauceMachineType(kind);
+}
+
 }  // namespace
 
 bool UIMachineSetupPanel::init() {
     UIPanelBase::init(1098, 554);
     setTitle("机器建造UI");
     cards_ = make_auto<UICardRow<Kind>>(this, kCards, [this](Kind kind) {
-        return make_auto<UIMachineSetupLi>(kind, [this, kind] { onSetupClick(kind->id); });
+        auto* card = make_auto<UIMachineSetupLi>();
+        card->setDMachineVO(kind);
+        card->onSetupClick = [this, kind] { onSetupClick(kind->id); };
+        return card;
     });
     return true;
 }
@@ -29,9 +40,9 @@ void UIMachineSetupPanel::setLineX(int lineX, int slotY) {
     slotY_ = slotY;
     const auto* model = BVGameModel::getInstance();
     std::vector<Kind> kinds = model->getDMachineListForSetup();
-    std::erase_if(kinds, [&](Kind kind) {
-        return isSauceMachineId(kind->id) != (lineX < 0) || model->hasMachineTypeInLineX(kind->type, lineX);
-    });
+    const auto suitsLine = lineX < 0 ? isSauceMachineType : isFoodMachineType;
+    std::erase_if(kinds,
+                  [&](Kind kind) { return !suitsLine(kind) || model->hasMachineTypeInLineX(kind->type, lineX); });
     cards_->setList(std::move(kinds));
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render/Animation.h"
 #include "features/BVNewbeGuide.h"
 #include "model/BVGameModel.h"
-#include "panels/restaurant/MachineViews.h"
+#include "ui/UIHints.h"
 
 using namespace stage;
 
@@ -37,7 +37,7 @@ void UIMachineSlotPanel::setSlotVO(BVLineVO* line) {
     listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineSlotPanel::refreshPrice);
     unlockButton_->setEnabled(line->numSlots < kSlotsAlwaysOnSale ||
                               BVGameModel::getInstance()->machines.size() >= kMachinesForMoreSlots);
-    ui::setTutorialMarks(unlockButton_, BVNewbeGuide::getInstance()->shouldGuide("slot"));
+    setTutorialMarks(unlockButton_, BVNewbeGuide::getInstance()->shouldGuide("slot"));
 }
 
 void UIMachineSlotPanel::refreshPrice() {
@@ -46,6 +46,6 @@ void UIMachineSlotPanel::refreshPrice() {
 
 void UIMachineSlotPanel::onUnlockClick() {
     emit(N_UI_SETUP_SLOT_COMMIT, line_);
-    ui::setTutorialMarks(unlockButton_, false);
+    setTutorialMarks(unlockButton_, false);
     closeMe();
 }

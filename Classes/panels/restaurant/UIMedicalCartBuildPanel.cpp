@@ -1,5 +1,6 @@
 #include "panels/restaurant/UIMedicalCartBuildPanel.h"
 
+#include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
 #include "features/BVNewbeGuide.h"
@@ -26,7 +27,7 @@ bool UIMedicalCartBuildPanel::init(BVMedicalCartVO* cart) {
               .size = 25,
               .box = {2, -366, 305, 70},
               .anchor = anchor::kTop,
-              .color = kAccent})
+              .color = palette::kAccent})
         ->setOutline(color::kBlack, kAccentOutline);
 
     BVButton* build =

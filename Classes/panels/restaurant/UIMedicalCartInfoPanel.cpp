@@ -1,12 +1,13 @@
 #include "panels/restaurant/UIMedicalCartInfoPanel.h"
 
+#include "core/DurationText.h"
 #include "core/Lifetime.h"
 #include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/CustomerEvents.h"
-#include "engine/actions/Actions.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/MachineViews.h"
+#include "panels/restaurant/TimeBar.h"
 #include "panels/restaurant/UIBuildCountdown.h"
 #include "ui/BVProgressBar.h"
 #include "ui/UICommonProgressBar.h"
@@ -49,8 +50,7 @@ void UIMedicalCartInfoPanel::initFrames() {
     for (const float centre : {kLeftCentre, kRightCentre}) {
         addFrame({.box = {centre, -82, 338, 364}, .anchor = anchor::kTop});
     }
-    addSprite({.frame = "arrow_big", .at = {0, -298}})
-        ->run(act::forever(act::sequence({act::fadeTo(0.5f, 150), act::fadeTo(0.5f, 255)})));
+    ui::addNextLevelArrow(this);
 }
 
 void UIMedicalCartInfoPanel::addLevel(const BVMedicalCartDetail& detail, float centre) {
@@ -60,7 +60,8 @@ void UIMedicalCartInfoPanel::addLevel(const BVMedicalCartDetail& detail, float c
 
     const float left = centre - kStripWidth / 2 + 10;
     for (const auto& [caption, y] : {std::pair{"治疗费用", -375}, {"治疗时长", -405}}) {
-        addLabel({.key = caption, .size = 26, .box = {left, y, 130, 30}, .align = HAlign::right, .color = kAccent})
+        addLabel(
+            {.key = caption, .size = 26, .box = {left, y, 130, 30}, .align = HAlign::right, .color = palette::kAccent})
             ->setOutline(color::kBlack, kAccentOutline);
     }
     addSprite({.frame = "icon_cash", .at = {centre - 8, -390}, .anchor = anchor::kLeft, .scale = 0.6f});
@@ -68,8 +69,7 @@ void UIMedicalCartInfoPanel::addLevel(const BVMedicalCartDetail& detail, float c
               .type = BVLabel::NUMBER_FONT,
               .box = {centre + 36, -377, 115, 26},
               .align = HAlign::left});
-    const int seconds = detail.secureTime;
-    addLabel({.text = ui::buildTimeText(seconds),
+    addLabel({.text = hoursText(detail.secureTime),
               .size = 26,
               .box = {centre - 6, -405, 130, 30},
               .align = HAlign::left,
@@ -86,16 +86,13 @@ void UIMedicalCartInfoPanel::initLeft() {
 }
 
 void UIMedicalCartInfoPanel::addTreatmentBar() {
-    auto* bar = make_auto<BVProgressBar>(Vec2(-308, -319), Size(269, 46), this, true);
-    bar->setRatio(0);
-    addLabel({.key = "治疗耗时", .box = {-300, -327, 149, 30}, .align = HAlign::left});
-    Label* time = addLabel({.box = {-143, -327, 96, 30}, .align = HAlign::right, .color = palette::kWarning});
-
-    treatment_ = make_auto<UICommonProgressBar>();
+    const TimeBar timeBar = addTimeBar(this, {-308, -319, 269, 46}, "治疗耗时", true);
+    timeBar.bar->setRatio(0);
+    treatment_ = timeBar.countdown;
     // The half that the lobby manager saves shows as already done.
-    treatment_->onRatio = [bar](float ratio) { bar->setRatio(treatmentsAreHalved() ? (1 + ratio) / 2 : ratio); };
-    treatment_->onText = [time](const std::string& text) { time->setText(text); };
-    addChild(treatment_);
+    treatment_->onRatio = [bar = timeBar.bar](float ratio) {
+        bar->setRatio(treatmentsAreHalved() ? (1 + ratio) / 2 : ratio);
+    };
 }
 
 void UIMedicalCartInfoPanel::onReceiveCustomer(const std::vector<long>& cartAndTime) {

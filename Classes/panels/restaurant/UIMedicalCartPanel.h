@@ -9,7 +9,6 @@ struct BVMedicalCartVO;
 
 class UIMedicalCartPanel : public UIPanelBase {
 protected:
-    static constexpr stage::Color kAccent{255, 170, 240};
     static constexpr float kAccentOutline = 2;
 
     void initForCart(BVMedicalCartVO* cart, stage::Size size, std::string_view titleKey);

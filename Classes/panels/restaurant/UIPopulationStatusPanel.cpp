@@ -6,7 +6,7 @@
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "model/BVGameModel.h"
-#include "panels/restaurant/CustomerIncome.h"
+#include "panels/restaurant/CustomerViews.h"
 #include "ui/UIMain.h"
 
 using namespace stage;
@@ -22,7 +22,8 @@ BVGameModel& model() {
 }
 
 bool isBusy(const BVCustomerVO* customer) {
-    return !customer->spawned || customer->mood == CustomerMood::Shopping || customer->mood == CustomerMood::SeekingSeat;
+    return !customer->spawned || customer->mood == CustomerMood::Shopping ||
+           customer->mood == CustomerMood::SeekingSeat;
 }
 
 bool isHealthy(const BVCustomerVO* customer) {
@@ -33,12 +34,14 @@ bool isGoingHungry(const BVCustomerVO* customer) {
     return customer->spawned && customer->mood == CustomerMood::Angry;
 }
 
-void addCount(Node* parent, std::size_t count, Vec2 corner) {
-    ui::addLabel(parent, {.text = stage::format("%d", count), .type = BVLabel::NUMBER_FONT, .box = {corner, Size{50, 15}}});
+void addCount(Node* parent, int count, Vec2 corner) {
+    ui::addLabel(parent,
+                 {.text = stage::format("%d", count), .type = BVLabel::NUMBER_FONT, .box = {corner, Size{50, 15}}});
 }
 
 void addFigureLine(Node* parent, const std::string& text, float y) {
-    ui::addLabel(parent, {.text = text, .size = 24, .box = {100, y, 180, 30}, .align = HAlign::left, .anchor = anchor::kLeft});
+    ui::addLabel(parent,
+                 {.text = text, .size = 24, .box = {100, y, 180, 30}, .align = HAlign::left, .anchor = anchor::kLeft});
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ bool UIPopulationStatusPanel::init() {
 void UIPopulationStatusPanel::reloadSummaryInfo() {
     std::map<int, Group, std::greater<>> byKind;
     for (BVCustomerVO* customer : model().getAllCustomerInfo()) {
-        if (customer->vipType == vip::kNone) byKind[kindOf(customer->detailedId)][customer->detailedId].push_back(customer);
+        if (customer->vipType != vip::kNone) continue;
+        byKind[kindOf(customer->detailedId)][customer->detailedId].customers.push_back(customer);
     }
     groups_.clear();
     for (auto& [kind, group] : byKind) groups_.push_back(std::move(group));
@@ -74,9 +78,10 @@ void UIPopulationStatusPanel::addCustomerSummaryTo(Node* row, int index) {
         if (!kind) continue;
         const float x = kFigureStep * (level - 1);
         Sprite* figure = ui::addSprite(
-            row, {.frame = BVResUtil::getBodyInitFrameName(kind->resId), .at = {x + 35, -90}, .anchor = anchor::kBottom});
+            row,
+            {.frame = BVResUtil::getBodyInitFrameName(kind->resId), .at = {x + 35, -90}, .anchor = anchor::kBottom});
         if (const auto present = group.find(kind->id); present != group.end()) {
-            addCount(row, present->second.size(), {x + 28, -85});
+            addCount(row, present->second.count(), {x + 28, -85});
         } else {
             figure->setColor(model().hasCustomerUnlocked(kind->id) ? kUnlockedButAbsent : color::kBlack);
         }
@@ -88,19 +93,22 @@ Node* UIPopulationStatusPanel::getDetailContentByIndex(int index) {
     ui::addFrame(detail, {.box = {{}, getDetailContentSize()}});
     if (index >= getTotalSummaryCount()) return detail;
     float y = 0;
-    for (const auto& [detailedId, customers] : groups_[index]) {
-        addLevelRow(ui::addGroup(detail, {0, y}), customers);
+    for (const auto& [detailedId, counter] : groups_[index]) {
+        addLevelRow(ui::addGroup(detail, {0, y}), counter);
         y -= kLevelRowStep;
     }
     return detail;
 }
 
-void UIPopulationStatusPanel::addLevelRow(Node* row, const Customers& customers) {
+void UIPopulationStatusPanel::addLevelRow(Node* row, const CustomerVOCounter& counter) {
+    const std::vector<BVCustomerVO*>& customers = counter.customers;
     const BVDetailedCustomerVO& kind = *customers.front()->detailed;
-    const std::int64_t count = std::ssize(customers);
-    ui::addFrame(row, {.frame = "mainframe_2", .box = {12, -52, getDetailContentSize().width - 24, 80}, .anchor = anchor::kLeft});
+    const std::int64_t count = counter.count();
+    ui::addFrame(
+        row,
+        {.frame = "mainframe_2", .box = {12, -52, getDetailContentSize().width - 24, 80}, .anchor = anchor::kLeft});
     ui::addSprite(row, {.frame = BVResUtil::getBodyInitFrameName(kind.resId), .at = {50, -52}, .scale = 0.85f});
-    addCount(row, customers.size(), {46, -70});
+    addCount(row, counter.count(), {46, -70});
 
     std::int64_t income = count * incomeOfLowerLevels(kind.id);
     for (const BVCustomerVO* customer : customers) income += std::int64_t{customer->exp} * customer->visitEarn;
@@ -109,8 +117,9 @@ void UIPopulationStatusPanel::addLevelRow(Node* row, const Customers& customers)
     addFigureLine(row, tr("顾客收益提示", income), -68);
 
     const int forSale = static_cast<int>(std::ranges::count_if(customers, isHealthy));
-    BVButton* resell = ui::addButton(row, {.type = BTN_RED_CASH, .centre = {380, -52}, .size = {200, 75}, .caption = "转卖按钮"},
-                                     [this, id = kind.id] { onClickResell(id); });
+    BVButton* resell =
+        ui::addButton(row, {.type = BTN_RED_CASH, .centre = {380, -52}, .size = {200, 75}, .caption = "转卖按钮"},
+                      [this, id = kind.id] { onClickResell(id); });
     resell->setValWithFlag(forSale * model().buffedCustomerSellPrice(kind.sellPrice));
     resell->setEnabled(forSale > 0 && std::ranges::none_of(customers, isBusy));
 
@@ -121,8 +130,8 @@ void UIPopulationStatusPanel::addLevelRow(Node* row, const Customers& customers)
 
 void UIPopulationStatusPanel::onClickResell(int detailedId) {
     UIMain::getInstance()->showConfirm(tr("确认要卖出顾客?"), whileAlive(this, [this, detailedId](bool confirmed) {
-        if (confirmed) sellAll(detailedId);
-    }));
+                                           if (confirmed) sellAll(detailedId);
+                                       }));
 }
 
 void UIPopulationStatusPanel::sellAll(int detailedId) {

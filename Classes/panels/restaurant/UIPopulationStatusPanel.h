@@ -14,9 +14,14 @@ public:
     bool init();
 
 private:
-    using Customers = std::vector<BVCustomerVO*>;
+    // The customers of one kind and level.
+    struct CustomerVOCounter {
+        std::vector<BVCustomerVO*> customers;
+
+        int count() const { return static_cast<int>(customers.size()); }
+    };
     // By detailed id, all of one kind.
-    using Group = std::map<int, Customers>;
+    using Group = std::map<int, CustomerVOCounter>;
 
     void reloadSummaryInfo() override;
     int getTotalSummaryCount() override { return static_cast<int>(groups_.size()); }
@@ -27,7 +32,7 @@ private:
 
     stage::Node* makeSummary(int index, stage::Color frameTint);
     void addCustomerSummaryTo(stage::Node* row, int index);
-    void addLevelRow(stage::Node* row, const Customers& customers);
+    void addLevelRow(stage::Node* row, const CustomerVOCounter& counter);
     void onClickResell(int detailedId);
     void sellAll(int detailedId);
 

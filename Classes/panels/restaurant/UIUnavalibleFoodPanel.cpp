@@ -1,12 +1,12 @@
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
 
-#include "BVResUtil.h"
+#include "core/Palette.h"
 #include "core/UTLanguage.h"
 #include "core/events/RestaurantEvents.h"
 #include "engine/actions/Actions.h"
-#include "engine/render/Animation.h"
 #include "model/BVGameModel.h"
 #include "model/ModelSupport.h"
+#include "panels/restaurant/FoodPictures.h"
 #include "panels/restaurant/MachineViews.h"
 #include "ui/UIMain.h"
 
@@ -15,21 +15,19 @@ using namespace stage;
 namespace {
 
 constexpr int kDimmed = 122;
-constexpr Color kMachineNameColor{224, 17, 255};
 constexpr Color kFoodAfterNext{10, 10, 10};
 
 // In the advice's coordinates.
 constexpr float kMiddleX = 254.86f;
 constexpr float kMachineSpread = 100;
 constexpr float kFoodFootY = -340.71f;
-constexpr float kFoodSide = 62;
 
 float foodX(int level) {
     return 118 + 68.43f * static_cast<float>(level - 1);
 }
 
 void addFood(Node* parent, int kind, int level, Color tint = {}) {
-    ui::addProduct(parent, detailedIdOf(kind, level), {.at = {foodX(level), kFoodFootY + kFoodSide / 2}})
+    addFoodIcon(parent, detailedIdOf(kind, level), {.at = {foodX(level), kFoodFootY + kFoodSlotSide / 2}})
         ->setColor(tint);
 }
 
@@ -40,7 +38,7 @@ void addNamedMachine(Node* parent, const BVDetailedFoodMachineVO& machine, float
                           .size = 20,
                           .box = {x, -233, 194, 30},
                           .anchor = anchor::kTop,
-                          .color = kMachineNameColor});
+                          .color = palette::kAccent});
 }
 
 // For what the advice would bring.
@@ -61,10 +59,10 @@ BVButton* addAdviceButton(Node* advice, BVButton::eBVBtnType type, std::string_v
         advice, {.type = type, .centre = {kMiddleX, -428.22f}, .size = {362.14f, 100.71f}, .caption = caption});
 }
 
-void addOffer(Node* advice, std::string_view caption, int price, std::function<void()> onClick) {
+void addOffer(Node* advice, std::string_view caption, int price, std::function<void()> onDoBtnClick) {
     BVButton* button = addAdviceButton(advice, BTN_YELLOW_CASH, caption);
     button->setVal(price);
-    button->clickHandler = std::move(onClick);
+    button->clickHandler = std::move(onDoBtnClick);
 }
 
 void addObstacle(Node* advice, std::string_view caption) {
@@ -136,9 +134,8 @@ bool UIUnavalibleFoodPanel::init(std::vector<int> foodIds, int selectedId) {
     const auto selected = std::ranges::find(foodIds_, selectedId);
     jumpToIndex(selected == foodIds_.end() ? 0 : static_cast<int>(selected - foodIds_.begin()));
 
-    const auto refresh = [this] { jumpToIndex(selectedIndex_); };
-    listeners_.on(N_MODEL_MACHINE_SETUP, refresh);
-    listeners_.on(N_MODEL_MACHINE_UPGRADING, refresh);
+    listeners_.on(N_MODEL_MACHINE_SETUP, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
+    listeners_.on(N_MODEL_MACHINE_UPGRADING, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
     return true;
 }
 
@@ -159,20 +156,25 @@ Node* UIUnavalibleFoodPanel::makeEntry(int index, bool selected) const {
                          .align = HAlign::right,
                          .anchor = anchor::kRight})
         ->setOpacity(opacity);
-    ui::addProduct(entry, foodIds_[index], {.at = {149.86f, -40}, .scale = 1.5f})->setOpacity(opacity);
+    addFoodIcon(entry, foodIds_[index], {.at = {149.86f, -40}, .scale = 1.5f})->setOpacity(opacity);
     return entry;
 }
 
 Node* UIUnavalibleFoodPanel::getDetailContentByIndex(int index) {
+    Node* advice = make<Node>();
+    initTabContent(advice, index);
+    return advice;
+}
+
+void UIUnavalibleFoodPanel::initTabContent(Node* advice, int index) const {
     const auto* model = BVGameModel::getInstance();
     const int foodId = foodIds_[index];
     const int firstFood = detailedIdOf(kindOf(foodId), 1);
 
-    Node* advice = make<Node>();
     ui::addFrame(advice, {.frame = "foodPanelFrame", .box = {-3, -5, 515.71f, 483.57f}});
     ui::addFrame(advice, {.frame = "mainframe_2", .box = {14.5f, -22.5f, 480.71f, 340.71f}});
     for (int level = 1; level <= kTopLevel; ++level) {
-        const Rect box{foodX(level), kFoodFootY, kFoodSide, kFoodSide};
+        const Rect box{foodX(level), kFoodFootY, kFoodSlotSide, kFoodSlotSide};
         ui::addFrame(advice, {.frame = "mainframe_2", .box = box, .anchor = anchor::kBottom});
     }
 
@@ -183,10 +185,6 @@ Node* UIUnavalibleFoodPanel::getDetailContentByIndex(int index) {
         adviseBuild(advice, model->tables.machineKind(firstFood));
     }
 
-    ui::addSprite(advice, {.frame = BVResUtil::getUnavalibleFoodCoverFirst(),
-                           .at = {foodX(levelOf(foodId)) + 4, kFoodFootY},
-                           .anchor = anchor::kBottom,
-                           .scale = 2.4f})
-        ->run(act::forever(act::animate(BVResUtil::getUnavalibleFoodCoverAnim())));
-    return advice;
+    addUnavailableMark(advice,
+                       {.at = {foodX(levelOf(foodId)) + 4, kFoodFootY}, .anchor = anchor::kBottom, .scale = 2.4f});
 }

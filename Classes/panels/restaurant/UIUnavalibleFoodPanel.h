@@ -6,7 +6,6 @@
 
 #include "ui/UISplitPanel.h"
 
-
 class UIUnavalibleFoodPanel : public UISplitPanel {
 public:
     // A food's id is that of the machine level that makes it.
@@ -22,6 +21,8 @@ private:
     stage::Node* getDetailContentByIndex(int index) override;
 
     stage::Node* makeEntry(int index, bool selected) const;
+    void initTabContent(stage::Node* advice, int index) const;
+    void onFoodMachineUpgrading() { jumpToIndex(selectedIndex_); }
 
     std::vector<int> foodIds_;
 };

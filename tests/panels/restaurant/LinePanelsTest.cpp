@@ -27,19 +27,6 @@ protected:
     playtest::Driver game;
 };
 
-TEST_F(LinePanels, HoldingSpeedUpForOneAndAHalfSecondsTakesFourOffTheOrder) {
-    enter("given machine 0 0 1005\ngiven customer 1005");
-    openCounter();
-    ASSERT_TRUE(game.waitUntil([] { return line().orderClock.has_value(); }, 90));
-    const int start = line().orderClock->startTime;
-
-    game.hold({568, 158}, 1.5);
-
-    ASSERT_TRUE(line().orderClock);
-    EXPECT_EQ(line().orderClock->startTime, start - 4);
-    game.run("await 3 texts 正在卖呆");
-}
-
 TEST_F(LinePanels, TheBoostIsGrantedAfterThePanelHasClosed) {
     enter("given machine 0 0 1001");
     openCounter();

@@ -47,8 +47,7 @@ protected:
             model().refreshIncomeHistory();
             model().setCash(model().cash + income);
         }
-        UIMain::getInstance()->showIncomeStaticPanel();
-        game.wait(0.5);
+        game.run("tap-object VWCameraMan\nwait 0.5");
     }
 
     static stage::Vec2 middleOfSlot(int index) { return shown<UIStack>().at(index)->toWorld({40, -40}); }
@@ -67,6 +66,21 @@ TEST_F(ManagementPanels, CardsComeInPlaceThenOwnedThenForSale) {
     for (const UIDecorationLi* card : shown<UIDecorationLi>()) order.push_back(card->getMutantId());
     EXPECT_THAT(order, ElementsAre(2, 0, 3, 1));
     game.run("expect texts not 全部使用");
+}
+
+// No decoration has more variants than fit, so the view is narrowed to the first three floors.
+TEST_F(ManagementPanels, ACardOutOfSightBuysNothing) {
+    game.run("tap-object statue\nwait 0.5\ntap-text 更换地板按钮\nwait 0.5");
+    const stage::Vec2 cashButton = shown<UIDecorationLi>().back()->toWorld({113, -247});
+    stage::ScrollView* view = shown<stage::ScrollView>().back();
+    const stage::Size whole = view->size();
+    view->setSize({whole.width - UIDecorationLi::kWidth, whole.height});
+    game.tap(cashButton);
+    game.run("expect cash 900000");
+
+    view->setSize(whole);
+    game.tap(cashButton);
+    game.run("expect cash 600000");
 }
 
 TEST_F(ManagementPanels, ADecorationPanelOutlivesTheLevelItWasOpenedOn) {
