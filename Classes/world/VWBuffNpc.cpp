@@ -5,6 +5,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "model/BVMapMetaVO.h"
+#include "world/SpriteShaders.h"
 
 using namespace stage;
 
@@ -19,11 +20,8 @@ bool VWBuffNpc::init(const std::string& name) {
 }
 
 void VWBuffNpc::setEnable(bool on) {
-    constexpr Color kNotHired{98, 98, 98, 255};
     if (std::exchange(enabled_, on) == on) return;
-    body_->setColor(on ? color::kWhite : kNotHired);
-    // The tint alone would pass for a darker skin and suit, not for somebody who is absent.
-    body_->setShader(on ? nullptr : Shader::load("gl/unhired.fsh"));
+    showAsOwned(body_, on);
     body_->stopAllActions();
     if (on) body_->run(act::forever(act::animate(BVResUtil::getBuffNpcAnim(npcName))));
 }

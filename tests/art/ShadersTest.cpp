@@ -9,7 +9,7 @@ TEST(Shaders, AllCompile) {
     // Drawing a frame brings up the graphics context.
     game.shot(game.options().profile / "frame.png");
     for (const std::string name :
-         {"normal", "gray", "unhired", "wholeColor", "machnieCrazy", "vipcustomer", "colorabberation"}) {
+         {"normal", "gray", "unowned", "wholeColor", "machnieCrazy", "vipcustomer", "colorabberation"}) {
         stage::Shader* shader = stage::Shader::load("gl/" + name + ".fsh");
         ASSERT_TRUE(shader) << name;
         EXPECT_TRUE(shader->compiles()) << name;

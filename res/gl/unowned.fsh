@@ -1,4 +1,4 @@
-// Staff who are not hired yet: pale, grey and a little see-through. They come tinted dark, which `kLift` makes up for.
+// What the player does not own yet: pale, grey and a little see-through. It comes tinted dark, which `kLift` makes up for.
 const float kLift = 1.6;
 const vec3 kDarkest = vec3(0.30, 0.31, 0.36);
 const float kOpacity = 0.85;
