@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "features/BVNewbeGuide.h"
+#include "ui/Backdrop.h"
 
 using namespace stage;
 
@@ -16,8 +17,6 @@ namespace {
 
 // A restaurant with fewer free places than this share may call the player home.
 constexpr double kNearlyFull = 0.1;
-constexpr float kClothTile = 512;
-constexpr float kClothSeconds = 10;
 constexpr float kZoomInSeconds = 1.5f;
 constexpr float kControlStagger = 0.125f;
 
@@ -30,7 +29,7 @@ BVMonopolyGame::~BVMonopolyGame() {
 bool BVMonopolyGame::init(int level, int startCash, int customerCount, int customerCapacity) {
     BVResUtil::playBgm("mpgbg.wav");
     level_ = level;
-    addDriftingCloth();
+    addChild(makeDriftingBackdrop("bg_tile_1.png"), kClothZ);
     model_.initGame(level, customerCapacity * kNearlyFull > customerCapacity - customerCount);
     addInterface();
     prepareMap(level);
@@ -45,18 +44,6 @@ bool BVMonopolyGame::init(int level, int startCash, int customerCount, int custo
                                   },
                               .swallows = true});
     return true;
-}
-
-void BVMonopolyGame::addDriftingCloth() {
-    Texture* tile = Texture::load("bg_tile_1.png");
-    if (!tile) return;
-    tile->setRepeats(true);
-    const Size screen = visibleSize();
-    Sprite* cloth = Sprite::fromTexture(tile, {0, 0, screen.width + kClothTile, screen.height + kClothTile});
-    cloth->setAnchor(anchor::kBottomLeft);
-    const Vec2 drift{kClothTile, kClothTile};
-    cloth->run(act::forever(act::sequence({act::moveBy(kClothSeconds, -drift), act::moveBy(0, drift)})));
-    addChild(cloth, kClothZ);
 }
 
 void BVMonopolyGame::addInterface() {
@@ -96,11 +83,13 @@ void BVMonopolyGame::playEnterAimation() {
     map_->setY(position.y + 30);
     map_->setScale(scale / 1.2f);
     Action* zoomIn = act::parallel({act::moveTo(kZoomInSeconds, position), act::scaleTo(kZoomInSeconds, scale)});
-    map_->run(act::sequence({act::eased(ease::Out{1.5f}, zoomIn), guiding_ ? act::call([this] { showGuide(); }) : nullptr}));
+    map_->run(
+        act::sequence({act::eased(ease::Out{1.5f}, zoomIn), guiding_ ? act::call([this] { showGuide(); }) : nullptr}));
 
     float delay = 0;
     for (Node* control : interface_->children()) {
-        control->run(act::sequence({act::delay(delay), act::eased(ease::In{0.25f}, act::scaleTo(0.25f, control->scale()))}));
+        control->run(
+            act::sequence({act::delay(delay), act::eased(ease::In{0.25f}, act::scaleTo(0.25f, control->scale()))}));
         control->setScale(0.01f);
         delay += kControlStagger;
     }

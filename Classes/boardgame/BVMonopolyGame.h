@@ -45,7 +45,6 @@ private:
     static constexpr stage::Vec2 kPackHome{100, 100};
     static constexpr float kPackScale = 1.5f;
 
-    void addDriftingCloth();
     void addInterface();
     stage::Button* addButton(const char* frame, const char* pressedFrame, stage::Vec2 at, float scale);
     void playEnterAimation();

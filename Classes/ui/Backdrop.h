@@ -1,4 +1,4 @@
-// The tiled pattern that drifts without end behind the cover and behind the restaurant.
+// The tiled pattern that drifts without end behind the cover, the restaurant and the board.
 #pragma once
 
 #include <string>

@@ -8,6 +8,13 @@
 
 using namespace stage;
 
+NineSlice* FLASH_S9SPRITE(std::string_view frameName, const Rect& box, Node* parent) {
+    NineSlice* frame = BVResUtil::getS9Sprite(std::string(frameName));
+    if (!hasCapInsets(frameName)) frame->setCapInsets({});
+    frame->setSize(box.size());
+    return ui::hang(parent, frame, box.origin());
+}
+
 namespace ui {
 namespace {
 
@@ -38,10 +45,10 @@ Sprite* addSprite(Node* parent, const SpriteLayout& layout) {
 }
 
 NineSlice* addFrame(Node* parent, const FrameLayout& layout) {
-    NineSlice* frame = BVResUtil::getS9Sprite(std::string(layout.frame));
-    if (!hasCapInsets(layout.frame)) frame->setCapInsets({});
-    frame->setSize(layout.box.size());
-    return place(parent, frame, layout.box.origin(), layout.anchor, layout.z);
+    NineSlice* frame = FLASH_S9SPRITE(layout.frame, layout.box, parent);
+    frame->setAnchor(layout.anchor);
+    frame->setZOrder(layout.z);
+    return frame;
 }
 
 BVButton* addButton(Node* parent, const ButtonLayout& layout, std::function<void()> onClick) {

@@ -14,6 +14,10 @@
 #include "ui/BVButton.h"
 #include "ui/BVLabel.h"
 
+// A nine-slice with its frame's cap insets, hanging from the box's top-left corner. A frame without listed insets
+// stretches its middle third.
+stage::NineSlice* FLASH_S9SPRITE(std::string_view frameName, const stage::Rect& box, stage::Node* parent);
+
 namespace ui {
 
 struct LabelLayout {
@@ -57,7 +61,6 @@ struct ButtonLayout {
 
 stage::Label* addLabel(stage::Node* parent, const LabelLayout& layout);
 stage::Sprite* addSprite(stage::Node* parent, const SpriteLayout& layout);
-// A nine-slice; a frame without listed cap insets stretches its middle third.
 stage::NineSlice* addFrame(stage::Node* parent, const FrameLayout& layout);
 BVButton* addButton(stage::Node* parent, const ButtonLayout& layout, std::function<void()> onClick = {});
 // An invisible engine button that covers the box.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BVResUtil.h"
+#include "core/events/HudEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Animation.h"
 #include "engine/scene/Scheduler.h"
@@ -27,6 +28,9 @@ bool UIAccountentBar::init() {
                                        .align = HAlign::left,
                                        .anchor = anchor::kLeft});
     amountLabel_->setVisible(false);
+    listeners_.on(N_UI_SETTLE_UP, [this] {
+        if (pending_ > 0) payOut(pending_);
+    });
     return true;
 }
 
@@ -56,9 +60,12 @@ void UIAccountentBar::decreaserUpdate() {
         amountLabel_->setVisible(false);
         return setAnimiated(false);
     }
-    const std::int64_t share = std::min(step_, pending_);
-    pending_ -= share;
+    payOut(std::min(step_, pending_));
+}
+
+void UIAccountentBar::payOut(std::int64_t amount) {
+    pending_ -= amount;
     amountLabel_->setText(std::to_string(pending_));
     BVGameModel* model = BVGameModel::getInstance();
-    model->setCash(model->cash + share);
+    model->setCash(model->cash + amount);
 }

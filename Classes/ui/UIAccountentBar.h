@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/Events.h"
 #include "engine/scene/Node.h"
 
 namespace stage {
@@ -21,7 +22,9 @@ private:
     void addCoin(std::int64_t amount);
     void setAnimiated(bool animated);
     void decreaserUpdate();
+    void payOut(std::int64_t amount);
 
+    Listeners listeners_;
     stage::Node* icon_ = nullptr;
     stage::Label* amountLabel_ = nullptr;
     std::int64_t pending_ = 0;

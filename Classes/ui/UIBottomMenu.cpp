@@ -7,6 +7,7 @@
 #include "core/BVTimer.h"
 #include "core/Bridge.h"
 #include "core/Lifetime.h"
+#include "core/UTLanguage.h"
 #include "core/events/FeatureEvents.h"
 #include "core/events/HudEvents.h"
 #include "engine/actions/Actions.h"
@@ -44,15 +45,25 @@ void onShopBtnClick() {
     if (UIMain::getInstance()->canMainUITrigger()) openWithClick<UINewIAPPanel>();
 }
 
+void onSettingBtnClick() {
+    openWithClick<UIMenuPanel>();
+}
+
 void onClaimGiftBtnClick() {
     UIMain::getInstance()->showPanelOnStack(make_auto<UIClaimGiftCodePanel>());
 }
 
+// The numbers are each edition's own.
+std::string supportContact() {
+    const std::string qq = settings().getString("support.qq");
+    if (qq.empty()) return tr("help_no_support");
+    const std::string phone = settings().getString("support.phone");
+    const bool hasPhoneLine = Bridge::getFlavor() == "ironvale" && !phone.empty();
+    return "客服QQ：" + qq + (hasPhoneLine ? "\n客服电话：" + phone : "");
+}
+
 void onHelpBtnClick() {
-    std::string contact = "客服QQ：" + settings().getString("support.qq", "000000000");
-    if (Bridge::getFlavor() == "ironvale")
-        contact += "\n客服电话：" + settings().getString("support.phone", "400-000-0000");
-    UIMain::getInstance()->showAlertBox(contact);
+    UIMain::getInstance()->showAlertBox(supportContact());
 }
 
 void onPopulationClick() {
@@ -63,7 +74,7 @@ void onPopulationClick() {
 
 bool UIBottomMenu::init() {
     discountButton_ = addMenuButton(1, "shop", "shop_pressed", onShopBtnClick);
-    addMenuButton(2, "option", "option_pressed", openWithClick<UIMenuPanel>);
+    addMenuButton(2, "option", "option_pressed", onSettingBtnClick);
     addMenuButton(3, "share", "share_down", [this] { onShareButtonClick(); });
     addMenuButton(4, "giftButton", "giftButton_pressed", onClaimGiftBtnClick);
     addMenuButton(5, "helpBtn", "helpBtnPressed", onHelpBtnClick);

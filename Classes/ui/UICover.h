@@ -49,6 +49,9 @@ private:
     void onTapContinue();
     void gotoGame();
     void onAutoLoginSuccessfully();
+    void onAutoLoginFailed() { enableSingleTouch(); }
+    void onPasswordWrong() { onLoginRefused("自动登陆失败-密码错误"); }
+    void onAccountForbidden() { onLoginRefused("SVR_ERR_102"); }
     void onLoginRefused(const char* reasonKey);
     void logoutForcely();
 
@@ -56,6 +59,7 @@ private:
     void initMenu();
     void showMenuUnlessLocked();
     void onClickSettingButton();
+    void onLanguageClick();
     void onPanelLanguageChanged();
     void onZenvoroCloudLoadClick();
     void onCloudRecord(const std::string& recordTime);

@@ -4,6 +4,7 @@
 #include "core/Bridge.h"
 #include "core/IronvaleBridge.h"
 #include "core/Lifetime.h"
+#include "core/SdkProtocol.h"
 #include "core/ThinkingDataBridge.h"
 #include "core/UTLanguage.h"
 #include "core/events/AccountEvents.h"
@@ -68,11 +69,11 @@ void UICover::changeLogoStatus(bool online) {
 void UICover::startLogin() {
     accountLabel_ = addCornerText(login::accountForDisplay(), 40);
     listeners_.on(AUTO_LOGIN_SUCCESS, this, &UICover::onAutoLoginSuccessfully);
-    listeners_.on(AUTO_LOGIN_FAILED, this, &UICover::enableSingleTouch);
-    listeners_.on(AUTO_LOGIN_FAILED_PASSWORD_WRONG, [this] { onLoginRefused("自动登陆失败-密码错误"); });
-    listeners_.on(AUTO_LOGIN_FAILED_ACCOUNT_FORBIDDEN, [this] { onLoginRefused("SVR_ERR_102"); });
+    listeners_.on(AUTO_LOGIN_FAILED, this, &UICover::onAutoLoginFailed);
+    listeners_.on(AUTO_LOGIN_FAILED_PASSWORD_WRONG, this, &UICover::onPasswordWrong);
+    listeners_.on(AUTO_LOGIN_FAILED_ACCOUNT_FORBIDDEN, this, &UICover::onAccountForbidden);
     checkPrivicyPolices();
-    if (Bridge::getPlatformName() == "Tolm") IronvaleBridge::setCallbackByEvent("EVENT_TYPE_LOGOUT", onEditionLogout);
+    if (Bridge::getPlatformName() == "Tolm") IronvaleBridge::setCallbackByEvent(sdk::kLogoutEvent, onEditionLogout);
 }
 
 void UICover::checkPrivicyPolices() {

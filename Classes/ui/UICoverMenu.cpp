@@ -42,8 +42,7 @@ void UICover::initMenu() {
                                     anchor::kBottomRight, [this] { onClickSettingButton(); });
     const float step = settingsButton_->boundingBox().height + 2 * kMenuMargin;
     menuNode_ = ui::addGroup(this, {size().width, step});
-    addMenuButton(menuNode_, "language", "language_pressed", {}, anchor::kBottomLeft,
-                  [this] { showPanelOnStack(make_auto<UISelectLanguage>(), true); });
+    addMenuButton(menuNode_, "language", "language_pressed", {}, anchor::kBottomLeft, [this] { onLanguageClick(); });
     addMenuButton(menuNode_, "cloud_download_cl", "cloud_download_pressed_cl", {0, step}, anchor::kBottomLeft,
                   [this] { onZenvoroCloudLoadClick(); });
     showMenuUnlessLocked();
@@ -60,6 +59,10 @@ void UICover::onClickSettingButton() {
     const float distance = kMenuMargin + settingsButton_->boundingBox().width;
     menuNode_->run(act::moveBy(kSlideSeconds, {menuOpen_ ? distance : -distance, 0}));
     menuOpen_ = !menuOpen_;
+}
+
+void UICover::onLanguageClick() {
+    showPanelOnStack(make_auto<UISelectLanguage>(), true);
 }
 
 void UICover::onPanelLanguageChanged() {
@@ -85,6 +88,8 @@ void UICover::onCloudRecord(const std::string& recordTime) {
 }
 
 void UICover::downloadCloudSave() {
+    // The login is fetching the same save. A second request would get no answer, and the lock would stay for ever.
+    if (BVGameModel::getInstance()->isDownloading()) return;
     lockUI();
     BVGameModel::getInstance()->downloadData(whileAlive(this, [this](const MetaResponse& response) {
         unlockUI();

@@ -36,6 +36,10 @@ Action* blink() {
     return act::sequence({act::fadeOut(kFadeSeconds), act::delay(kRest), act::fadeIn(kFadeSeconds), act::delay(kRest)});
 }
 
+void onClickLaunchBtn() {
+    BVTurboMode::getInstance()->launchTurbo();
+}
+
 }  // namespace
 
 bool UIHappinessBar::init() {
@@ -60,8 +64,7 @@ void UIHappinessBar::addFill() {
 }
 
 void UIHappinessBar::addLaunchButton() {
-    launchButton_ = BTN(
-        "frame_happinessrate_highlight", {0, kMiddle}, [] { BVTurboMode::getInstance()->launchTurbo(); }, this);
+    launchButton_ = BTN("frame_happinessrate_highlight", {0, kMiddle}, onClickLaunchBtn, this);
     launchButton_->setAnchor(anchor::kCentre);
     Label* label = ui::addLabel(this, {.key = "启动disco", .size = 30, .box = {-90, 42, 206, 34}, .bold = true});
     label->setOutline(palette::kAlert, 2);

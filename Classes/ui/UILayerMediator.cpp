@@ -36,7 +36,7 @@ UILayerMediator::UILayerMediator(UIMain* hud) : hud_(hud), model_(BVGameModel::g
 void UILayerMediator::listenToCounters() {
     listeners_.on(N_MODEL_CASH_CHANGED, this, &UILayerMediator::onCashChanged);
     listeners_.on(N_MODEL_RENQI_CHANGED, this, &UILayerMediator::onRenqiChanged);
-    listeners_.on(N_MODEL_MPG_TICKET_CHANGED, [this] { hud_->topBar()->ticketRoll.to(model_->getMpgTicketCount()); });
+    listeners_.on(N_MODEL_MPG_TICKET_CHANGED, this, &UILayerMediator::onMpgTicketChanged);
     listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, [this] { onCustomerNumChanged(); });
     listeners_.on(N_MODEL_MACHINE_FINISH, [this] { onCustomerNumChanged(); });
     listeners_.on(N_MODEL_MACHINE_REMOVED, [this] { onCustomerNumChanged(); });
@@ -50,6 +50,10 @@ void UILayerMediator::onCashChanged() {
 
 void UILayerMediator::onRenqiChanged() {
     hud_->topBar()->renqiRoll.to(model_->renqi);
+}
+
+void UILayerMediator::onMpgTicketChanged() {
+    hud_->topBar()->ticketRoll.to(model_->getMpgTicketCount());
 }
 
 void UILayerMediator::onCustomerNumChanged() {
@@ -71,29 +75,50 @@ void UILayerMediator::listenToMessages() {
     listeners_.on(N_ALERT_LABEL, hud_, &UIMain::showTextBarrage);
     listeners_.on(N_ALERT_LABEL_SHAKE, hud_, &UIMain::showTextBarrageWithShake);
     listeners_.on(N_ALERT_BOX, hud_, &UIMain::showAlertBox);
-    listeners_.on(N_ADD_EXCLAMATION, [this](VWCustomer* customer) { hud_->addExclamation(customer->tilePos); });
+    listeners_.on(N_ADD_EXCLAMATION, this, &UILayerMediator::onAddExclamation);
     listeners_.on(N_MODEL_LEVEL_CHANGED, hud_, &UIMain::clearAllExclamation);
-    listeners_.on(N_SHAKE_START, [this] {
-        if (!hud_->isShaking()) hud_->startShake();
-    });
-    listeners_.on(N_SHAKE_STOP, [this] {
-        if (hud_->isShaking()) hud_->stopShake();
-    });
-    listeners_.on(N_SHAKE_ONCE, [this] {
-        if (!hud_->isShaking()) hud_->shakeOnce();
-    });
+    listeners_.on(N_SHAKE_START, this, &UILayerMediator::onShakeStart);
+    listeners_.on(N_SHAKE_STOP, this, &UILayerMediator::onShakeStop);
+    listeners_.on(N_SHAKE_ONCE, this, &UILayerMediator::onShakeOnce);
+}
+
+void UILayerMediator::onAddExclamation(VWCustomer* customer) {
+    hud_->addExclamation(customer->tilePos);
+}
+
+void UILayerMediator::onShakeStart() {
+    if (!hud_->isShaking()) hud_->startShake();
+}
+
+void UILayerMediator::onShakeStop() {
+    if (hud_->isShaking()) hud_->stopShake();
+}
+
+void UILayerMediator::onShakeOnce() {
+    if (!hud_->isShaking()) hud_->shakeOnce();
 }
 
 void UILayerMediator::listenToTurbo() {
-    UIHappinessBar* gauge = hud_->happinessBar();
-    listeners_.on(N_TURBO_PICKED, [gauge] {
-        BVTurboMode* turbo = BVTurboMode::getInstance();
-        gauge->setPercent(turbo->getPart(), turbo->getMax());
-    });
-    listeners_.on(N_TURBO_READY, gauge, &UIHappinessBar::setTurboReady);
-    listeners_.on(N_TURBO_ACTIVE, [gauge] { gauge->setTurbo(true); });
-    listeners_.on(N_TURBO_DEACTIVE, [gauge] { gauge->setTurbo(false); });
-    listeners_.on(N_GUIDE_UNLOCKED, [gauge](const std::string& step) {
-        if (step == "turbo") gauge->show();
-    });
+    listeners_.on(N_TURBO_PICKED, this, &UILayerMediator::onTurboPercent);
+    listeners_.on(N_TURBO_READY, hud_->happinessBar(), &UIHappinessBar::setTurboReady);
+    listeners_.on(N_TURBO_ACTIVE, this, &UILayerMediator::onTurboActive);
+    listeners_.on(N_TURBO_DEACTIVE, this, &UILayerMediator::onTurboDeactive);
+    listeners_.on(N_GUIDE_UNLOCKED, this, &UILayerMediator::onUnlocked);
+}
+
+void UILayerMediator::onTurboPercent() {
+    const BVTurboMode* turbo = BVTurboMode::getInstance();
+    hud_->happinessBar()->setPercent(turbo->getPart(), turbo->getMax());
+}
+
+void UILayerMediator::onTurboActive() {
+    hud_->happinessBar()->setTurbo(true);
+}
+
+void UILayerMediator::onTurboDeactive() {
+    hud_->happinessBar()->setTurbo(false);
+}
+
+void UILayerMediator::onUnlocked(const std::string& step) {
+    if (step == "turbo") hud_->happinessBar()->show();
 }

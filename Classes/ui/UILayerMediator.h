@@ -1,6 +1,8 @@
 // Routes the scene's and the model's events to the HUD and its panels. It lives as long as the process.
 #pragma once
 
+#include <string>
+
 #include "core/Events.h"
 #include "core/events/Payloads.h"
 
@@ -21,7 +23,16 @@ private:
     void listenToTurbo();
     void onCashChanged();
     void onRenqiChanged();
+    void onMpgTicketChanged();
     void onCustomerNumChanged();
+    void onAddExclamation(VWCustomer* customer);
+    void onShakeStart();
+    void onShakeStop();
+    void onShakeOnce();
+    void onTurboPercent();
+    void onTurboActive();
+    void onTurboDeactive();
+    void onUnlocked(const std::string& step);
 
     // ---- What opens a panel or a dialog (UILayerMediatorPanels.cpp) ----
     void listenForPanels();

@@ -22,6 +22,12 @@ protected:
     // Whether the panel takes the touch, so that nothing below it does.
     virtual bool onMouseDown(const stage::Touch& touch);
 
+    // Takes what `Listeners::on` takes. The subscription ends with the panel.
+    template <class... Args>
+    void addCustomeListener(Args&&... args) {
+        listeners_.on(std::forward<Args>(args)...);
+    }
+
     void setTitle(std::string_view key);
     stage::Label* addLabel(const ui::LabelLayout& layout) { return ui::addLabel(this, layout); }
     stage::Sprite* addSprite(const ui::SpriteLayout& layout) { return ui::addSprite(this, layout); }
@@ -30,7 +36,6 @@ protected:
         return ui::addButton(this, layout, std::move(onClick));
     }
 
-    // Subscriptions on either bus; they end with the panel.
     Listeners listeners_;
     stage::Label* titleLabel_ = nullptr;
     stage::NineSlice* frame_ = nullptr;

@@ -24,6 +24,7 @@ using namespace stage;
 namespace {
 
 constexpr const char* kCounterFrame = "frame_currency&oil";
+constexpr const char* kCounterFormat = "%ld";
 constexpr float kWideningStep = 10;
 constexpr int kPackCountTag = 19;
 constexpr int kRaisedBy = 100000;
@@ -50,6 +51,26 @@ void showPackCount(Button* button, int count) {
     button->setVisible(count > 0);
 }
 
+void onOilBuyClick() {
+    UIMain::getInstance()->showPanelOnStack(make_auto<UINewIAPPanel>());
+}
+
+void onTicketClick() {
+    UIMain::getInstance()->showPanelOnStack(make_auto<UITicketsSpecPanel>());
+}
+
+void onLineSpeedNormalBtnClick() {
+    BVGameModel::getInstance()->randomlySpeedUpLines();
+}
+
+void onLineSpeedSuperBtnClick() {
+    BVGameModel::getInstance()->allLineSpeedUp();
+}
+
+void onRealNameClick() {
+    BVSceneMediator::instance->showRealNameVerifyPanel();
+}
+
 }  // namespace
 
 bool UITop::init() {
@@ -70,7 +91,7 @@ void UITop::addCashCounter() {
     cashFrame_ = ui::addSprite(this, {.frame = kCounterFrame, .anchor = anchor::kTopLeft});
     cashIcon_ = ui::addSprite(this, {.frame = "icon_cash", .at = {10, 0}, .anchor = anchor::kTopLeft});
     Label* label = ui::addCounter(this, "000", {90, -5}, 194, HAlign::left);
-    cashRoll.init(label);
+    cashRoll = UTRollLabel::create(label, kCounterFormat);
     cashRoll.onWrapped = [this, label] {
         widen(label);
         widen(cashFrame_);
@@ -82,12 +103,12 @@ void UITop::addRenqiCounter() {
     Sprite* frame = ui::addSprite(this, {.frame = kCounterFrame, .at = {right - 274, 0}, .anchor = anchor::kTopLeft});
     frame->setFlippedX(true);
     renqiIcon_ = ui::addSprite(this, {.frame = "icon_oil", .at = {right - 75, -5}, .anchor = anchor::kTopLeft});
-    renqiRoll.init(ui::addCounter(this, "000", {right - 304, -5}, 224, HAlign::right));
+    renqiRoll = UTRollLabel::create(ui::addCounter(this, "000", {right - 304, -5}, 224, HAlign::right), kCounterFormat);
     ui::addTapArea(this, {right - 224, 0, 224, frame->size().height}, [this] { onOilInfoClick(); });
 
     Button* buy = Button::fromFrames("oilpurchase_idle", "oilpurchase_pressed", "oilpurchase_pressed");
     buy->setPosition({right - 249, -24});
-    buy->setOnClick([] { UIMain::getInstance()->showPanelOnStack(make_auto<UINewIAPPanel>()); });
+    buy->setOnClick(onOilBuyClick);
     addChild(buy);
 }
 
@@ -99,9 +120,9 @@ void UITop::addTicketCounter() {
     frame->setFlippedX(true);
     ticketIcon_ = ui::addSprite(
         this, {.frame = "mpg_ticket", .at = {right - 75, top - 5.5f}, .anchor = anchor::kTopLeft, .scale = 0.9f});
-    ticketRoll.init(ui::addCounter(this, "0", {right - 304, top - 7}, 224, HAlign::right));
-    ui::addTapArea(this, {{frame->boundingBox().x, top}, frame->size()},
-                   [] { UIMain::getInstance()->showPanelOnStack(make_auto<UITicketsSpecPanel>()); });
+    ticketRoll =
+        UTRollLabel::create(ui::addCounter(this, "0", {right - 304, top - 7}, 224, HAlign::right), kCounterFormat);
+    ui::addTapArea(this, {{frame->boundingBox().x, top}, frame->size()}, onTicketClick);
 }
 
 void UITop::addStatusIcon() {
@@ -113,16 +134,14 @@ void UITop::addStatusIcon() {
 }
 
 void UITop::addSpeedUpButtons() {
-    BVGameModel* model = BVGameModel::getInstance();
-    normalSpeedUp_ =
-        addSpeedUpButton(this, "line_speed_up_normal_btn", -146, [model] { model->randomlySpeedUpLines(); });
-    superSpeedUp_ = addSpeedUpButton(this, "line_speed_up_super_btn", -203, [model] { model->allLineSpeedUp(); });
+    normalSpeedUp_ = addSpeedUpButton(this, "line_speed_up_normal_btn", -146, onLineSpeedNormalBtnClick);
+    superSpeedUp_ = addSpeedUpButton(this, "line_speed_up_super_btn", -203, onLineSpeedSuperBtnClick);
     updateSpeedUpButtonCount();
 }
 
 void UITop::addRealNameButton() {
     realNameButton_ = ui::hang(this, Button::fromFrames("black_button", "black_button_pressed"), {280, -3});
-    realNameButton_->setOnClick([] { BVSceneMediator::instance->showRealNameVerifyPanel(); });
+    realNameButton_->setOnClick(onRealNameClick);
     realNameClock_ = ui::addLabel(realNameButton_, {.text = "00:00",
                                                     .size = 28,
                                                     .box = {50, 48, 100, 50},

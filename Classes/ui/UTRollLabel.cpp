@@ -1,8 +1,8 @@
 #include "ui/UTRollLabel.h"
 
 #include <algorithm>
-#include <string>
 
+#include "engine/base/Format.h"
 #include "engine/text/Label.h"
 
 namespace {
@@ -13,9 +13,20 @@ constexpr int kSteps = 20;
 
 }  // namespace
 
+UTRollLabel UTRollLabel::create(stage::Label* label, std::string format) {
+    UTRollLabel roll;
+    roll.init(label, std::move(format));
+    return roll;
+}
+
+void UTRollLabel::init(stage::Label* label, std::string format) {
+    label_ = label;
+    setStringFormat(std::move(format));
+}
+
 void UTRollLabel::set(std::int64_t value) {
     current_ = value;
-    label_->setText(std::to_string(value));
+    label_->setText(stage::format(format_, value));
 }
 
 void UTRollLabel::to(std::int64_t value) {

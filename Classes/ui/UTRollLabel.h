@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace stage {
 class Label;
@@ -11,7 +12,10 @@ class Label;
 class UTRollLabel {
 public:
     // The roll's timer belongs to the label, so the roll must live as long as the label does.
-    void init(stage::Label* label) { label_ = label; }
+    static UTRollLabel create(stage::Label* label, std::string format);
+    void init(stage::Label* label, std::string format);
+    // A printf pattern for the one number.
+    void setStringFormat(std::string format) { format_ = std::move(format); }
 
     // A roll under way goes on from there.
     void set(std::int64_t value);
@@ -24,6 +28,7 @@ private:
     void update();
 
     stage::Label* label_ = nullptr;
+    std::string format_;
     std::int64_t current_ = 0;
     std::int64_t target_ = 0;
     std::int64_t step_ = 0;

@@ -7,24 +7,19 @@
 #include "core/ThinkingDataBridge.h"
 #include "core/events/RestaurantEvents.h"
 #include "core/events/SceneEvents.h"
-#include "engine/actions/Actions.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/tilemap/TileMap.h"
 #include "model/BVGameModel.h"
+#include "ui/Backdrop.h"
 #include "world/BVTiledMap.h"
 #include "world/BVTiledOrderLayer.h"
 #include "world/SceneEffectWrapper.h"
 #include "world/UISyncScene.h"
 
-namespace act = stage::act;
-
 namespace {
 
 constexpr int kBackdropDepth = -3;
 constexpr int kOverlayDepth = 2;
-constexpr float kBackdropPeriod = 512;
-constexpr float kBackdropSeconds = 10;
 constexpr float kLandingSeconds = 5.5f;
 constexpr float kShrinkSeconds = 2;
 constexpr float kRebuildDelay = 2.05f;
@@ -54,7 +49,7 @@ void BVScene::init() {
     content->addChild(map_);
     overlay_ = UISyncScene::getInstance();
     map_->addChild(overlay_, kOverlayDepth);
-    addBackdrop(content);
+    content->addChild(makeDriftingBackdrop(), kBackdropDepth);
 
     listenToTouches();
     listenToDrags();
@@ -64,21 +59,6 @@ void BVScene::init() {
     checkIfCustomerZombied();
     startCheckMedicalCartNeedWork();
     startRecruitCustomerChecker();
-}
-
-void BVScene::addBackdrop(stage::Node* content) {
-    stage::Texture* pattern = stage::Texture::load("bg_tile.png");
-    if (!pattern) return;
-    pattern->setRepeats(true);
-
-    const stage::Size screen = stage::visibleSize();
-    auto* backdrop =
-        stage::Sprite::fromTexture(pattern, {0, 0, screen.width + kBackdropPeriod, screen.height + kBackdropPeriod});
-    backdrop->setAnchor(stage::anchor::kBottomLeft);
-    content->addChild(backdrop, kBackdropDepth);
-
-    const stage::Vec2 period{kBackdropPeriod, kBackdropPeriod};
-    backdrop->run(act::forever(act::sequence({act::moveBy(kBackdropSeconds, -period), act::moveBy(0, period)})));
 }
 
 void BVScene::setRestaurantVisible(bool visible) {

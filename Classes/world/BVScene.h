@@ -56,7 +56,6 @@ public:
 
 private:
     void init();
-    void addBackdrop(stage::Node* content);
     void setRestaurantVisible(bool visible);
     void finishRaise();
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/base/Log.h"
 #include "engine/desktop/DesktopInput.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Renderer.h"
@@ -109,6 +110,7 @@ void Window::run() {
 void Window::runFrames() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
+    bool shown = false;
     for (pollEvents(); !director().hasEnded(); pollEvents()) {
         if (suspended_ || !director().isAnimating()) {
             SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
@@ -119,6 +121,7 @@ void Window::runFrames() {
         director().tick(std::min<Seconds>(now - std::exchange(previous, now), kLongestStep).count());
         draw();
         SDL_GL_SwapWindow(window_);
+        if (!std::exchange(shown, true)) log("Window => first frame shown");
 
         // Where the swap waits for a display no faster than the game, this is already past.
         due = std::max(due + std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval())), now);

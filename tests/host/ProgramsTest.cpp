@@ -3,13 +3,10 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
-#include <fstream>
-#include <thread>
 
 #include "host/Profile.h"
 #include "server/LocalServer.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -18,33 +15,20 @@ namespace {
 
 using testing::HasSubstr;
 
+constexpr const char* kLoggedIn = "zenvoro_login_success";
+
 struct Outcome {
     int status = 0;
     std::string output;
 };
 
-std::string commandOf(const std::string& nameAndArguments) {
-    return "'" + fs::canonical("/proc/self/exe").parent_path().string() + "'/" + nameAndArguments + " 2>&1";
-}
-
 Outcome runProgram(const std::string& nameAndArguments) {
-    FILE* pipe = popen(commandOf(nameAndArguments).c_str(), "r");
+    FILE* pipe = popen((support::binFolder() + nameAndArguments + " 2>&1").c_str(), "r");
     Outcome outcome;
     for (int letter = 0; (letter = fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(letter);
     const int status = pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return outcome;
-}
-
-bool awaitLogLine(const fs::path& log, const std::string& part) {
-    using namespace std::chrono;
-    for (const auto limit = steady_clock::now() + 2min; steady_clock::now() < limit; std::this_thread::sleep_for(50ms)) {
-        std::ifstream lines(log);
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-    }
-    return false;
 }
 
 TEST(Profile, IsPrivateAndKeepsItsDeviceId) {
@@ -74,20 +58,28 @@ TEST(Mossgate, SaysInOneLineWhyItDoesNotStart) {
 
 TEST(Mossgate, LogsInAtAServerOutsideItself) {
     const support::TempFolder temp;
-    const fs::path profile = temp.path() / "profile";
     const server::LocalServer outside({.dataDir = temp.path() / "outside", .port = 7131});
-    // The shell prints its process id, which the game then takes over. Without a bus it leaves the keyring alone.
-    const std::string command =
-        "echo $$; export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled:; exec " +
-        commandOf("mossgate --profile " + profile.string() + " --server " + outside.addresses().front() + ":7131");
-    FILE* game = popen(command.c_str(), "r");
-    pid_t process = 0;
-    ASSERT_EQ(fscanf(game, "%d", &process), 1);
+    const support::RunningGame game("SDL_VIDEODRIVER=offscreen", "--server " + outside.addresses().front() + ":7131");
+    EXPECT_TRUE(game.awaitLog(kLoggedIn));
+    EXPECT_FALSE(fs::exists(game.profile() / "server"));
+}
 
-    EXPECT_TRUE(awaitLogLine(profile / "mossgate.log", "zenvoro_login_success"));
-    EXPECT_FALSE(fs::exists(profile / "server"));
-    kill(process, SIGKILL);
-    pclose(game);
+TEST(Mossgate, AnswersRealClicksInAResizedWindow) {
+    support::Process screen("Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset");
+    const std::string number = screen.readLine();
+    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
+    const std::string display = "DISPLAY=:" + number;
+    const auto onWindow = [&](const std::string& commands) {
+        EXPECT_EQ(std::system((display + " xdotool search --name '^Mossgate$' " + commands).c_str()), 0) << commands;
+    };
+
+    // A Chinese system is asked for consent first, and only a click on the right button gets past that.
+    const support::RunningGame game(display + " SDL_VIDEODRIVER=x11 LANGUAGE=zh_CN");
+    ASSERT_TRUE(game.awaitLog("first frame shown"));
+    onWindow("windowsize %1 568 320");
+    const auto clickAgree = [&] { onWindow("mousemove --window %1 374 267 click 1"); };
+    ASSERT_TRUE(game.awaitLog(kLoggedIn, clickAgree));
+    EXPECT_TRUE(game.awaitLog("tap_continue", clickAgree));
 }
 
 TEST(Playtest, FailsOnALineThatDoesNotHoldAndNamesIt) {

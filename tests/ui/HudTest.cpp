@@ -10,6 +10,7 @@
 #include "core/events/RestaurantEvents.h"
 #include "core/events/SceneEvents.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
 #include "features/BVTurboMode.h"
 #include "model/BVGameModel.h"
@@ -125,16 +126,17 @@ TEST_F(Hud, CountersRollUpAndSnapDown) {
     Label* label = make<Label>();
     hud->addChild(label);
     UTRollLabel& roll = hud->topBar()->renqiRoll;
-    roll.init(label);
+    roll.init(label, "%ld");
     roll.set(0);
     model->setRenqi(1000);
     game.wait(0.21);
     EXPECT_NEAR(std::stoi(label->text()), 500, 50);
     game.wait(0.3);
     EXPECT_EQ(label->text(), "1000");
+    roll.setStringFormat("x%ld");
     model->setRenqi(400);
     game.wait(0.05);
-    EXPECT_EQ(label->text(), "400");
+    EXPECT_EQ(label->text(), "x400");
 
     model->setCash(123456789012345);
     game.run("await 1 texts 123456789012345");
@@ -171,6 +173,13 @@ TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {
     EXPECT_EQ(model->cash, before);
     game.wait(1.6);
     EXPECT_EQ(model->cash, before + 159);
+
+    // Leaving the game does not wait for the pause, and coming back pays nothing twice.
+    hud->topBar()->addCashToAccountant(41);
+    game.away(1);
+    EXPECT_EQ(model->cash, before + 200);
+    game.wait(2);
+    EXPECT_EQ(model->cash, before + 200);
 }
 
 TEST_F(Hud, GaugeFillsLaunchesAndDrains) {
@@ -292,6 +301,27 @@ TEST_F(Hud, LeftPanelListsAKindPerRowAndFinishesItsSlide) {
     hud->showLeftPanel();
     game.wait(0.4);
     EXPECT_EQ(panel->x(), -320);
+}
+
+TEST_F(Hud, HelpShowsOnlyTheNumbersThatTheEditionHas) {
+    const auto expectHelp = [&](const std::string& text) {
+        game.run("tap-frame helpBtn\nwait 0.4");
+        EXPECT_EQ(std::ranges::count(playtest::shown<Label>(), text, &Label::text), 1) << text;
+        game.run("back\nwait 0.4");
+    };
+    expectHelp(playtest::textOrKey("help_no_support"));
+    settings().set("support.qq", "123");
+    settings().set("support.phone", "456");
+    expectHelp("客服QQ：123");
+    game.run("given flavor ironvale");
+    expectHelp("客服QQ：123\n客服电话：456");
+}
+
+TEST_F(Hud, BottomMenuStillWorksAfterBeingAway) {
+    hud->switchBottomType(UIMain::BOTTOM_NONE);
+    game.run("wait 0.1\nexpect nodes not UIBottomMenu");
+    hud->showMainMenu();
+    game.run("tap-frame shop\nexpect panels UINewIAPPanel");
 }
 
 TEST_F(Hud, SharingWritesItsPicture) {

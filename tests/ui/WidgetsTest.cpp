@@ -15,6 +15,7 @@
 #include "ui/UICommonProgressBar.h"
 #include "ui/UIHints.h"
 #include "ui/UIPanelStack.h"
+#include "ui/UIProgressShield.h"
 #include "ui/UIShelf.h"
 #include "ui/UISplitPanel.h"
 
@@ -103,6 +104,50 @@ TEST_F(Widgets, ALongPressRepeatsUntilTheFingerMovesOrTheButtonIsDisabled) {
         lift(kButton);
         EXPECT_EQ(ticks, 3);
     }
+}
+
+TEST_F(Widgets, AButtonsExtrasComeOnceAndGoWithItsState) {
+    for (const char* sheet : {"UI.plist", "UI2.plist", "UI3.plist"}) SpriteFrame::loadSheet(sheet);
+    BVButton* button = addButton(scene);
+    const auto* background = static_cast<const Sprite*>(button->children().front().get());
+    button->setState(BTN_STATE_ACCELERATING);
+    wait(0.45);
+    EXPECT_EQ(background->frameName(), "button_yellow_accelerator00");
+    button->setEnabled(false);
+    wait(0.2);
+    EXPECT_EQ(background->frameName(), "button_Unavailable");
+
+    button->showFlashing();
+    button->showFlashing();
+    button->hideFlashing();
+    button->hideFlashing();
+    button->showDiscount("-20%");
+    ASSERT_EQ(background->children().size(), 1u);
+    EXPECT_EQ(background->children()[0]->boundingBox(), Rect(127, 60, 78, 30));
+}
+
+TEST_F(Widgets, AStruckOutNumberHasOneLineOfItsLength) {
+    for (const auto& [number, length] : {std::pair{"1234", 72}, {"1234567", 200}}) {
+        Label* label = ui::addLabel(scene, {.text = number, .box = {0, 0, 200, 40}});
+        BVLabel::showDeleteLineForNumbers(label, color::kRed, 2);
+        BVLabel::showDeleteLineForNumbers(label, color::kRed, 2);
+        ASSERT_EQ(label->children().size(), 1u);
+        const auto& corners = static_cast<DrawNode*>(label->children()[0].get())->shapes().at(0).corners;
+        EXPECT_FLOAT_EQ(std::ranges::max(corners, {}, &Vec2::x).x, length);
+    }
+}
+
+TEST_F(Widgets, AShieldUncoversItsSpriteFromTheBottom) {
+    auto* target = make<Sprite>();
+    target->setSize({50, 80});
+    scene->addChild(target);
+    const Ref<UIProgressShield> shield = make_auto<UIProgressShield>(target);
+    const Node* cover = target->children().at(0)->children().back();
+    shield->setPercentage(1, true, 1);
+    shield->setPercentage(0.25f, false, 0);
+    shield->setPercentage(1.2f, false, 0);
+    wait(1.1);
+    EXPECT_EQ(cover->boundingBox(), Rect(0, 20, 50, 80));
 }
 
 TEST_F(Widgets, AConfirmReportsExactlyOnce) {

@@ -106,7 +106,7 @@ void UICustomerInfoPanel::addDigestionSection() {
 void UICustomerInfoPanel::listen() {
     using Self = UICustomerInfoPanel;
     const auto forMine = [this](const auto& event, void (Self::*handler)()) {
-        listeners_.on(event, [this, handler](const BVCustomerVO* customer) {
+        addCustomeListener(event, [this, handler](const BVCustomerVO* customer) {
             if (customer == customer_) (this->*handler)();
         });
     };

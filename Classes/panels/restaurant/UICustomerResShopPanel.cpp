@@ -73,11 +73,11 @@ bool UICustomerResShopPanel::init() {
     addPages();
     fitView(Page::kBooth);
 
-    listeners_.on(N_MODEL_CUSTOMER_RES_LIST, [this] { onListRefreshed(); });
-    listeners_.on(N_MODEL_CUSTOMER_RES_BOUGHT, [this] { onListRefreshed(); });
-    listeners_.on(N_MODEL_CUSTOMER_RES_EXPAND, [this] { onListRefreshed(); });
-    listeners_.on(N_MODEL_CUSTOMER_RECRUIT, [this] { onCustomerRecruitCDRefreshed(); });
-    listeners_.on(N_UI_CUS_RES_SHOP_SHIFT, [this] { onCustomerShopShiftFinished(); });
+    addCustomeListener(N_MODEL_CUSTOMER_RES_LIST, [this] { onListRefreshed(); });
+    addCustomeListener(N_MODEL_CUSTOMER_RES_BOUGHT, [this] { onListRefreshed(); });
+    addCustomeListener(N_MODEL_CUSTOMER_RES_EXPAND, [this] { onListRefreshed(); });
+    addCustomeListener(N_MODEL_CUSTOMER_RECRUIT, [this] { onCustomerRecruitCDRefreshed(); });
+    addCustomeListener(N_UI_CUS_RES_SHOP_SHIFT, [this] { onCustomerShopShiftFinished(); });
     onListRefreshed();
     return true;
 }

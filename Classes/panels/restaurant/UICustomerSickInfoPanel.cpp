@@ -27,7 +27,7 @@ bool UICustomerSickInfoPanel::init(BVCustomerVO* customer) {
     initLeft();
     initRight();
     addButtons();
-    listeners_.on(N_MODEL_CUSTOMER_SOLD, [this](const BVCustomerVO* sold) {
+    addCustomeListener(N_MODEL_CUSTOMER_SOLD, [this](const BVCustomerVO* sold) {
         if (sold->id == customer_->id) closeMe();
     });
     return true;

@@ -21,7 +21,7 @@ bool UIDecorationPanel::init() {
                                  .rightArrow = {489, -253}};
     cards_ = make_auto<UICardRow<DecoMutantVO>>(this, kRow,
                                                 [this](const DecoMutantVO& variant) { return makeCard(variant); });
-    listeners_.on(N_CLICK_APPLY_TO_ALL_DEC_PANEL, [this] { onClickApplyToAllDec(); });
+    addCustomeListener(N_CLICK_APPLY_TO_ALL_DEC_PANEL, [this] { onClickApplyToAllDec(); });
     return true;
 }
 

@@ -99,11 +99,11 @@ void UILineInfoPanel::setLineVO(BVLineVO* line) {
 }
 
 void UILineInfoPanel::listen() {
-    listeners_.on(N_CHECKOUT_ORDER_START, this, &UILineInfoPanel::onOrderStart);
-    listeners_.on(N_CHECKOUT_ORDERED, this, &UILineInfoPanel::onOrdered);
-    listeners_.on(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL, this, &UILineInfoPanel::onPlayAdCancel);
-    listeners_.on(N_UI_LINE_START_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpStart);
-    listeners_.on(N_UI_LINE_FINISHED_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpFinished);
+    addCustomeListener(N_CHECKOUT_ORDER_START, this, &UILineInfoPanel::onOrderStart);
+    addCustomeListener(N_CHECKOUT_ORDERED, this, &UILineInfoPanel::onOrdered);
+    addCustomeListener(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL, this, &UILineInfoPanel::onPlayAdCancel);
+    addCustomeListener(N_UI_LINE_START_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpStart);
+    addCustomeListener(N_UI_LINE_FINISHED_SPEED_UP_SERVICE, this, &UILineInfoPanel::onLineSpeedUpFinished);
 }
 
 void UILineInfoPanel::onRemoveFromStack() {

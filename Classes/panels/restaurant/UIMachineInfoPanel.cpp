@@ -96,7 +96,7 @@ void UIMachineInfoPanel::addNextLevel() {
                   [this] { onUpgradeClick(); });
     upgradeButton_->setEnabled(next_ != nullptr);
     refreshUpgradePrice();
-    listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineInfoPanel::refreshUpgradePrice);
+    addCustomeListener(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineInfoPanel::refreshUpgradePrice);
     setTutorialMarks(upgradeButton_,
                      next_ && BVNewbeGuide::getInstance()->talkState == BVNewbeGuide::kUpgradingMachine);
 }

@@ -34,7 +34,7 @@ bool UIMachineSlotPanel::init() {
 void UIMachineSlotPanel::setSlotVO(BVLineVO* line) {
     line_ = line;
     refreshPrice();
-    listeners_.on(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineSlotPanel::refreshPrice);
+    addCustomeListener(N_MODEL_CUSTOMER_NUM_CHANGED, this, &UIMachineSlotPanel::refreshPrice);
     unlockButton_->setEnabled(line->numSlots < kSlotsAlwaysOnSale ||
                               BVGameModel::getInstance()->machines.size() >= kMachinesForMoreSlots);
     setTutorialMarks(unlockButton_, BVNewbeGuide::getInstance()->shouldGuide("slot"));

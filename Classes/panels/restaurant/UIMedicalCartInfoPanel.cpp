@@ -41,7 +41,7 @@ bool UIMedicalCartInfoPanel::init(BVMedicalCartVO* cart) {
     initRight();
     closeOn(N_MODEL_UPGRADE_MEDICAL_CART);
     closeOn(N_MODEL_FINISH_UPGRADE_MEDICAL_CART);
-    listeners_.on(N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER, this, &UIMedicalCartInfoPanel::onReceiveCustomer);
+    addCustomeListener(N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER, this, &UIMedicalCartInfoPanel::onReceiveCustomer);
     UISyncScene::getInstance()->hideGuideSquare();
     return true;
 }

@@ -16,7 +16,7 @@ void UIMedicalCartPanel::initForCart(BVMedicalCartVO* cart, Size size, std::stri
 }
 
 void UIMedicalCartPanel::closeOn(const Notice<int>& notice) {
-    listeners_.on(notice, [this] { closeMe(); });
+    addCustomeListener(notice, [this] { closeMe(); });
 }
 
 std::string UIMedicalCartPanel::nameOf(const BVMedicalCartDetail& detail) {

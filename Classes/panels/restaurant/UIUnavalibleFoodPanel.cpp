@@ -134,8 +134,8 @@ bool UIUnavalibleFoodPanel::init(std::vector<int> foodIds, int selectedId) {
     const auto selected = std::ranges::find(foodIds_, selectedId);
     jumpToIndex(selected == foodIds_.end() ? 0 : static_cast<int>(selected - foodIds_.begin()));
 
-    listeners_.on(N_MODEL_MACHINE_SETUP, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
-    listeners_.on(N_MODEL_MACHINE_UPGRADING, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
+    addCustomeListener(N_MODEL_MACHINE_SETUP, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
+    addCustomeListener(N_MODEL_MACHINE_UPGRADING, this, &UIUnavalibleFoodPanel::onFoodMachineUpgrading);
     return true;
 }
 

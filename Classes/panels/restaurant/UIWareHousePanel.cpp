@@ -36,7 +36,7 @@ bool UIWareHousePanel::init() {
         slot.box->setCallBacks([this, &slot] { onSauceClick(slot.sauce, TouchPhase::ended); },
                                [this] { offerOneMoreSlot(); });
     }
-    listeners_.on(N_MODEL_WAREHOUSE_DATA_CHANGED, this, &UIWareHousePanel::onWareHouseDataChanged);
+    addCustomeListener(N_MODEL_WAREHOUSE_DATA_CHANGED, this, &UIWareHousePanel::onWareHouseDataChanged);
     return true;
 }
 

@@ -59,7 +59,7 @@ bool UIOfflineReport::init() {
     addRows();
     showNpcRelated();
     showIncomes();
-    listeners_.on(N_UI_SETTLE_UP, this, &UIOfflineReport::releaseIncome);
+    addCustomeListener(N_UI_SETTLE_UP, this, &UIOfflineReport::releaseIncome);
 
     if (ownsManager()) scheduleOnce("npcIncreasingDelay", kEntranceSeconds, [this] { showNpcIncreasing(); });
     scheduleOnce("incomeReleaseDelay", kEntranceSeconds + (ownsManager() ? kCountUpSeconds : 0),
