@@ -35,6 +35,9 @@ public:
     void onIAPProductInfo(const std::string& productId, const std::string& text);
 
 private:
+    // The bridge describes every product at once, so only a test can meet a store that has not.
+    friend struct SilentStore;
+
     BVIAPModel();
 
     void appendDescribed(Products& list, std::span<const std::string_view> productIds) const;

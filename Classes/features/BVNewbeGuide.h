@@ -76,6 +76,8 @@ private:
     void onSlotFinish();
     void onMachineSetup();
     void onMachineFinish(const BVFoodMachineVO* machine);
+    // Recruiting has no step of its own.
+    void onCustomerResBought() {}
     void onLevelChanged();
     void onCustomerAngry(const BVCustomerVO* customer);
     void onCustomerSold();

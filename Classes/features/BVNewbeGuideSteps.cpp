@@ -50,6 +50,7 @@ void BVNewbeGuide::listenToSteps() {
     stepListeners_.on(N_MODEL_LINE_FINISH, this, &BVNewbeGuide::onLineFinish);
     stepListeners_.on(N_MODEL_SLOT_SETUP_FINISH, this, &BVNewbeGuide::onSlotFinish);
     stepListeners_.on(N_MODEL_MACHINE_SETUP, this, &BVNewbeGuide::onMachineSetup);
+    stepListeners_.on(N_MODEL_CUSTOMER_RES_BOUGHT, this, &BVNewbeGuide::onCustomerResBought);
     stepListeners_.on(N_MODEL_LEVEL_CHANGED, this, &BVNewbeGuide::onLevelChanged);
     stepListeners_.on(N_MODEL_CUSTOMER_ANGRY, this, &BVNewbeGuide::onCustomerAngry);
     stepListeners_.on(N_MODEL_CUSTOMER_SOLD, this, &BVNewbeGuide::onCustomerSold);

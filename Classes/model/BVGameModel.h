@@ -109,6 +109,12 @@ public:
     // A negative balance is refused.
     void setCash(std::int64_t value, bool notIncome = false);
     void setRenqi(std::int64_t value);
+    // For a reward that reaches its counter only after a coin's flight or a tap. The save holds it from the promise on,
+    // so that a game which ends in between has it at the next start.
+    void promiseCash(int amount);
+    void promiseRenqi(int amount);
+    void payPromisedCash(int amount, bool notIncome = false);
+    void payPromisedRenqi(int amount);
     void setLevel(int value);
     int getPlayTime() const { return playTime_; }
 
@@ -123,6 +129,8 @@ public:
 
 private:
     bool recordDirty_ = false;
+    std::int64_t promisedCash_ = 0;
+    std::int64_t promisedRenqi_ = 0;
     int playTime_ = 0;
 
     // ---- Play-time and payment limits (BVGameModelLimits.cpp) ----

@@ -37,7 +37,7 @@ bool BVGameModel::buyWithCash(std::int64_t price, const std::function<void()>& w
         UIMain::getInstance()->showGoldAlertDialog(saturated(price - cash));
         return false;
     }
-    if (!storePurchase(*this, "cash", cash - price, write)) return false;
+    if (!storePurchase(*this, "cash", cash + promisedCash_ - price, write)) return false;
     setCash(cash - price, false);
     return true;
 }
@@ -47,7 +47,7 @@ bool BVGameModel::buyWithRenqi(std::int64_t price, const std::function<void()>& 
         UIMain::getInstance()->showGreenEssenceAlertDialog(saturated(price - renqi));
         return false;
     }
-    if (!storePurchase(*this, "renqi", renqi - price, write)) return false;
+    if (!storePurchase(*this, "renqi", renqi + promisedRenqi_ - price, write)) return false;
     setRenqi(renqi - price);
     BVTaskModel::getInstance()->addTaskCountByKey("use_green_essence", saturated(price));
     return true;

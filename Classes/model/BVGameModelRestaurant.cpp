@@ -34,6 +34,7 @@ void BVGameModel::loadResturantData() {
     realTimestamp = row.integer("realTimestamp");
     cash = row.integer64("cash");
     renqi = row.integer64("renqi");
+    promisedCash_ = promisedRenqi_ = 0;
     level = row.integer("level");
     lastRefreshCustomerTimestamp = row.integer("lastRefreshCustomerTimestamp");
     customerResShopExtraCapacity = row.integer("customerResShopExtraCapacity");
@@ -56,9 +57,9 @@ bool BVGameModel::saveRestaurantData(bool force) {
     if ((recordDirty_ || force) && isGameLoaded()) {
         realTimestamp = gameTime();
         updateRow("resturant", kRestaurantRowId,
-                  {{"cash", std::to_string(cash)},
+                  {{"cash", std::to_string(cash + promisedCash_)},
                    {"realTimestamp", realTimestamp},
-                   {"renqi", std::to_string(renqi)},
+                   {"renqi", std::to_string(renqi + promisedRenqi_)},
                    {"name", restaurantName},
                    {"level", level}});
         recordDirty_ = false;
@@ -95,6 +96,26 @@ void BVGameModel::setRenqi(std::int64_t value) {
     renqi = value;
     recordDirty_ = true;
     emit(N_MODEL_RENQI_CHANGED);
+}
+
+void BVGameModel::promiseCash(int amount) {
+    promisedCash_ += amount;
+    saveDayTime();
+}
+
+void BVGameModel::promiseRenqi(int amount) {
+    promisedRenqi_ += amount;
+    saveDayTime();
+}
+
+void BVGameModel::payPromisedCash(int amount, bool notIncome) {
+    promisedCash_ -= amount;
+    setCash(cash + amount, notIncome);
+}
+
+void BVGameModel::payPromisedRenqi(int amount) {
+    promisedRenqi_ -= amount;
+    setRenqi(renqi + amount);
 }
 
 void BVGameModel::setLevel(int value) {

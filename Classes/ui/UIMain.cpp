@@ -85,6 +85,7 @@ void UIMain::setSideBarsVisible(bool visible) {
     topBar_->setVisible(visible);
     bottomMenu_->setVisible(visible);
     leftPanel_->setVisible(visible);
+    happinessBar_->setVisible(visible && BVNewbeGuide::getInstance()->isGuided("turbo"));
     refreshMissionButton();
 }
 

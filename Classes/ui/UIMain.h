@@ -164,5 +164,4 @@ private:
     void addEditControls();
 
     bool editMode_ = false;
-    bool gaugeShownBeforeEdit_ = false;
 };

@@ -1,7 +1,6 @@
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "ui/Layout.h"
-#include "ui/UIHappinessBar.h"
 #include "ui/UIMain.h"
 #include "world/BVScene.h"
 
@@ -22,11 +21,8 @@ void UIMain::showEditModeUI(bool on) {
     editMode_ = on;
     setSideBarsVisible(!on);
     if (on) {
-        gaugeShownBeforeEdit_ = happinessBar_->isVisible();
-        happinessBar_->setVisible(false);
         addEditControls();
     } else {
-        happinessBar_->setVisible(gaugeShownBeforeEdit_);
         for (const Tag tag : {kConfirmTag, kExitTag, kHintTag, kStripTag}) removeChildByTag(tag);
     }
 }

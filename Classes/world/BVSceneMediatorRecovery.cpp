@@ -13,7 +13,6 @@
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
 #include "net/MetaResponse.h"
-#include "panels/shop/FlyingCash.h"
 #include "world/BVScene.h"
 #include "world/BVSceneMediator.h"
 #include "world/BVTiledMap.h"
@@ -99,9 +98,8 @@ void BVSceneMediator::backOnline() {
 }
 
 void BVSceneMediator::onBackground() {
-    // The game may never come back, so what the player has been promised goes into this save.
+    // The game may never come back, so the tips that the HUD still holds go into this save.
     emit(N_UI_SETTLE_UP);
-    landFlyingCash();
     model_->saveDayTime();
     for (const Reminder& reminder : kReminders) {
         Bridge::notify(reminder.delay, reminder.id, tr(reminder.titleKey), tr(reminder.textKey));

@@ -1,11 +1,19 @@
-// The TV man's programmes and the booth's boost.
+// The TV man's programmes, the booth's boost and the offers in bubbles.
 #include "core/AdManager.h"
 #include "core/Bridge.h"
+#include "core/Lifetime.h"
+#include "core/events/RestaurantEvents.h"
+#include "engine/base/Format.h"
 #include "engine/platform/Audio.h"
 #include "features/BVAdBoostModel.h"
+#include "features/BVChanceAdBoostModel.h"
 #include "features/BVTvManModel.h"
 #include "features/FeatureSupport.h"
 #include "tests/features/RunningGame.h"
+#include "tests/playtest/Screen.h"
+#include "world/BVScene.h"
+#include "world/VWAdBubble.h"
+#include "world/VWFoodMachine.h"
 
 namespace {
 
@@ -28,6 +36,7 @@ protected:
 
     BVTvManModel& tv = *BVTvManModel::getInstance();
     BVAdBoostModel& booth = *BVAdBoostModel::getInstance();
+    BVChanceAdBoostModel& chances = *BVChanceAdBoostModel::getInstance();
 };
 
 TEST_F(Advertisements, FiveProgrammesPayTheirRewardTheSixthDoubleAndTheSeventhComesTomorrow) {
@@ -42,6 +51,9 @@ TEST_F(Advertisements, FiveProgrammesPayTheirRewardTheSixthDoubleAndTheSeventhCo
         const std::int64_t before = model().renqi;
         tv.watchBegin();
         watchToTheEnd();
+        const bool isLast = tv.getLeftProgramsToday() == 0;
+        game.run("expect texts " + stage::format(isLast ? "%d +%d" : "%d", reward, reward));
+        game.run("expect nodes UIGiftPanel\ntap 568 320\nexpect nodes not UIGiftPanel");
         paid.push_back(model().renqi - before);
     }
     ASSERT_GT(reward, 0);
@@ -72,6 +84,40 @@ TEST_F(Advertisements, ABoothGetsThreeViewsADayAndASkippedOneGivesNothing) {
 
     game.away(kDay);
     EXPECT_TRUE(booth.isAdWatchable(1));
+}
+
+TEST_F(Advertisements, ADecorationIsOfferedOnlyOnRequestAndThreeTimesADay) {
+    game.run("wait 61\nexpect nodes not VWAdBubble");
+    for (int offer = 0; offer < 3; ++offer) {
+        chances.checkIfNeedToPromoptDecAds();
+        ASSERT_EQ(playtest::shown<VWAdBubble>().size(), 1);
+        playtest::shown<VWAdBubble>().front()->onClickBubble();
+        game.run("wait 0.5\ntap-text 看广告按钮");
+        watchToTheEnd();
+    }
+    EXPECT_EQ(model().getExtData(ext::kAdChances)->values().size(), 3);
+    chances.checkIfNeedToPromoptDecAds();
+    game.run("expect nodes not VWAdBubble\nexpect missing empty");
+}
+
+TEST_F(Advertisements, ABuildingsBubbleGoesWithItsTapAndTheAdShortensTheBuild) {
+    BVFoodMachineVO* machine = model().getMachineBySlotId(0, 0);
+    VWFoodMachine* building = BVScene::getInstance()->getMachineById(machine->id);
+    auto* bubble = make_auto<VWAdBubble>();
+    building->addChild(bubble);
+    chances.offeredBuilding = building;
+    chances.buildingBubbles[BVChanceAdBoostModel::placeOf(0, 0)] = bubble;
+    std::vector<int> finished;
+    listeners.on(N_UI_INSTANT_FINISH_MACHINE_AD, [&](int id) { finished.push_back(id); });
+
+    chances.removeBuildingAdBubble(0, 1);
+    game.run("expect nodes VWAdBubble");
+    for (int tap = 0; tap < 2; ++tap) {
+        chances.onClickBuildingBubble();
+        game.run("wait 0.5\nexpect nodes not VWAdBubble\nexpect texts 看广告加快建设描述\ntap-text 看广告按钮");
+        watchToTheEnd();
+    }
+    EXPECT_THAT(finished, testing::ElementsAre(machine->id));
 }
 
 TEST(DailyCounts, StartAfreshOnNewYearsDay) {

@@ -85,6 +85,22 @@ TEST_F(Tasks, EveryKindThatSuitsTheRestaurantIsDrawnWithAGoalARewardAndAText) {
     EXPECT_FALSE(seen.contains("have_num_of_certain_sauce"));
 }
 
+TEST_F(Tasks, WithAWarehouseSomePayInSauceOfTheTopLevel) {
+    enter("given ext 12 EXT_KEY_LOCKED 0");
+    std::set<int> sauces;
+    for (int round = 0; round < 30; ++round) {
+        model().setExtValue(ext::kMiniTaskRefresh, "nextRefreshTime", 0);
+        tasks().refreshTaskStatusManully();
+        for (const TaskVO& task : tasks().getMiniTaskRunningList()) {
+            sauces.insert(task.rewardSauce);
+            EXPECT_GT(task.rewardNumber, 0) << task.key;
+            EXPECT_EQ(task.rewardType == TaskVO::kCash,
+                      model().getSauceResIdByMachineDetailId(task.rewardSauce).empty());
+        }
+    }
+    EXPECT_THAT(sauces, testing::ElementsAre(0, 100005, 200005, 300005, 400005, 500005));
+}
+
 TEST_F(Tasks, AStoredTaskGoesOnAndItsClaimIsStoredAtOnce) {
     enter(storedTask(2, 50) +
           "given ext 20 use_green_essence_COUNT 30\ngiven ext 19 MT_RWT_0 1\ngiven ext 19 MT__SAUCE_ID0 30005\n"

@@ -5,7 +5,6 @@
 
 #include "engine/base/Geometry.h"
 
-// The credit belongs to neither panel nor scene, so nothing that closes meanwhile can lose it. `from` is on the screen.
+// The amount must have been promised (BVGameModel::promiseCash). The credit belongs to neither panel nor scene, so
+// nothing that closes meanwhile can lose it. `from` is on the screen.
 void flyCash(std::string_view timerKey, stage::Vec2 from, int amount, bool notIncome);
-// Credits at once whatever is still in the air.
-void landFlyingCash();

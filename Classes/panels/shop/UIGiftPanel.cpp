@@ -1,5 +1,6 @@
 #include "panels/shop/UIGiftPanel.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -28,21 +29,33 @@ const char* iconOf(UIGiftPanel::GiftType kind) {
     return kind == UIGiftPanel::GiftType::Cash ? "p_cash_01_cn" : "purchase_00";
 }
 
+void promise(UIGiftPanel::GiftType kind, int amount) {
+    if (kind == UIGiftPanel::GiftType::Cash) BVGameModel::getInstance()->promiseCash(amount);
+    if (kind == UIGiftPanel::GiftType::Renqi) BVGameModel::getInstance()->promiseRenqi(amount);
+}
+
+// Several reveals at once would print their amounts over one another.
+void showTopmostOnly() {
+    Node* topmost = nullptr;
+    for (const auto& child : UIMain::getInstance()->children()) {
+        if (!dynamic_cast<UIGiftPanel*>(&*child)) continue;
+        topmost = &*child;
+        topmost->setVisible(false);
+    }
+    if (topmost) topmost->setVisible(true);
+}
+
 }  // namespace
 
 bool UIGiftPanel::init(GiftType kind, int amount, int rewardId) {
     kind_ = kind;
-    amount_ = amount;
+    amount_ = std::max(amount, 0);
     rewardId_ = rewardId;
     reveal(iconOf(kind), kind == GiftType::Tickets ? 2 : 1, 1.5f);
-    amountLabel_ = ui::addLabel(content_, {.text = std::to_string(amount),
+    amountLabel_ = ui::addLabel(content_, {.text = std::to_string(amount_),
                                            .type = BVLabel::NUMBER_FONT,
                                            .box = {0, -50, 200, 50},
                                            .anchor = anchor::kTop});
-    // A reward that the server still holds will be offered again; a redeemed code's would be lost.
-    listeners_.on(N_UI_SETTLE_UP, [this] {
-        if (realRelease_ && rewardId_ == kLocalReward) claim();
-    });
     BVTimer::after(kAutoCloseSeconds, "giftPanelRelease", [] { emit(N_UI_GIFT_PANEL_AUTO_CLOSE); });
     return true;
 }
@@ -65,18 +78,26 @@ void UIGiftPanel::reveal(const std::string& iconFrame, float iconScale, float gl
 
     content_ = ui::addGroup(this, screen.centre());
     ui::addSprite(content_, {.frame = iconFrame, .scale = iconScale});
-    content_->run(act::sequence({act::scaleTo(kOpeningSeconds, 2), act::call([this] { opening_ = false; })}));
+    content_->run(act::sequence({act::scaleTo(kOpeningSeconds, 2), act::call([this] { onActionFinished(); })}));
 }
 
 void UIGiftPanel::present() {
+    // A reward that the server still holds will be offered again; a redeemed code's would be lost with the game.
+    if (realRelease_ && rewardId_ == kLocalReward) promise(kind_, amount_);
     UIMain::getInstance()->addChild(this, std::numeric_limits<int>::max());
+    showTopmostOnly();
+}
+
+void UIGiftPanel::onPanelClose() {
+    removeFromParent();
+    showTopmostOnly();
 }
 
 void UIGiftPanel::setRealRelease(bool realRelease, bool autoClose) {
     if (realRelease == realRelease_) return;
     realRelease_ = realRelease;
     listeners_.off(N_UI_GIFT_PANEL_AUTO_CLOSE);
-    if (!realRelease && autoClose) listeners_.on(N_UI_GIFT_PANEL_AUTO_CLOSE, [this] { removeFromParent(); });
+    if (!realRelease && autoClose) listeners_.on(N_UI_GIFT_PANEL_AUTO_CLOSE, [this] { onPanelClose(); });
 }
 
 void UIGiftPanel::resetString(const std::string& text) {
@@ -84,19 +105,25 @@ void UIGiftPanel::resetString(const std::string& text) {
 }
 
 void UIGiftPanel::onBgClicked() {
-    if (!realRelease_) return removeFromParent();
+    if (!realRelease_) return onPanelClose();
     if (!opening_) claim();
 }
 
 void UIGiftPanel::claim() {
     if (std::exchange(claiming_, true)) return;
+    if (rewardId_ == kLocalReward) {
+        releaseGift(kind_, amount_);
+        return onPanelClose();
+    }
 
     // The server's yes is final, so the grant must not depend on the panel's still being there.
     const auto finish = [kind = kind_, amount = amount_, panel = Weak<UIGiftPanel>(this)](const MetaResponse& answer) {
-        if (answer.ok) releaseGift(kind, amount);
-        if (panel.get()) panel.get()->removeFromParent();
+        if (answer.ok) {
+            promise(kind, amount);
+            releaseGift(kind, amount);
+        }
+        if (panel.get()) panel.get()->onPanelClose();
     };
-    if (rewardId_ == kLocalReward) return finish({.ok = true});
     BVNetworkService::getInstance()->claimServerReward(rewardId_, finish);
 }
 
@@ -106,9 +133,7 @@ void UIGiftPanel::releaseGift(GiftType kind, int amount) {
 
     BVGameModel& model = *BVGameModel::getInstance();
     const bool isCash = kind == GiftType::Cash;
-    isCash ? model.setCash(model.cash + amount) : model.setRenqi(model.renqi + amount);
-    // The server will not give it a second time, so it does not wait for the next periodic save.
-    model.saveDayTime();
+    isCash ? model.payPromisedCash(amount) : model.payPromisedRenqi(amount);
 
     const Vec2 centre = visibleSize().centre();
     const DropVO drop{centre.x, centre.y, amount};

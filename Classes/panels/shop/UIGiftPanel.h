@@ -20,7 +20,7 @@ public:
     bool init(GiftType kind, int amount, int rewardId);
     // A decoration, which the caller grants.
     bool init(const std::string& resId, int mutantId);
-    // Puts it over everything else on the screen.
+    // Puts it over everything else on the screen. `setRealRelease` comes first.
     void present();
 
     // Without a real release the reward is only shown. With `autoClose` it then goes as soon as any reveal, this one
@@ -31,7 +31,9 @@ public:
 
 private:
     void reveal(const std::string& iconFrame, float iconScale, float glowScale);
+    void onActionFinished() { opening_ = false; }
     void onBgClicked();
+    void onPanelClose();
     void claim();
     static void releaseGift(GiftType kind, int amount);
 

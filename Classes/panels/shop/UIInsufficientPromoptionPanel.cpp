@@ -95,7 +95,7 @@ void UIInsufficientPromoptionPanel::addWayOut(bool offersAd) {
             onWatchingAd();
         })->setValWithFlag(BVGameModel::getInstance()->getTVManNextReward());
     } else {
-        addButton({BTN_GREEN, kRightButton, kButtonSize, "警告确认按钮"}, [this] { closeMe(); });
+        addButton({BTN_GREEN, kRightButton, kButtonSize, "警告确认按钮"}, [this] { onConfirmBtnClick(); });
     }
 }
 

@@ -15,6 +15,7 @@ private:
 
     void onBuyBtnClick();
     void onShopBtnClick();
+    void onConfirmBtnClick() { closeMe(); }
     void onWatchingAd();
 
     std::string productId_;

@@ -19,6 +19,18 @@ UIMain* hud() {
     return UIMain::getInstance();
 }
 
+void onSfxClick() {
+    BVResUtil::setSfxOn(!BVResUtil::isSfxOn());
+}
+
+void onBgmClick() {
+    BVResUtil::setBgmOn(!BVResUtil::isBgmOn());
+}
+
+void onExitGame() {
+    leaveGame(hud());
+}
+
 void onClickLogin() {
     hud()->showAlertBox(login::kNotLoggedInNotice);
 }
@@ -58,8 +70,8 @@ bool UIMenuPanel::init() {
     UIPanelBase::init(640, 507);
     setTitle("设置界面标题");
     showCloudSaveButton();
-    addSwitch("music", {0, -90}, anchor::kTop, BVResUtil::isBgmOn, BVResUtil::setBgmOn);
-    addSwitch("sound", {290, -90}, anchor::kTopRight, BVResUtil::isSfxOn, BVResUtil::setSfxOn);
+    addSwitch("music", {0, -90}, anchor::kTop, BVResUtil::isBgmOn, onBgmClick);
+    addSwitch("sound", {290, -90}, anchor::kTopRight, BVResUtil::isSfxOn, onSfxClick);
     showAccountInfo();
     return true;
 }
@@ -77,14 +89,14 @@ void UIMenuPanel::showCloudSaveButton() {
     key->setOnClick(onCloudSaveClick);
 }
 
-void UIMenuPanel::addSwitch(const std::string& frame, Vec2 at, Vec2 anchor, bool (*isOn)(), void (*setOn)(bool)) {
+void UIMenuPanel::addSwitch(const std::string& frame, Vec2 at, Vec2 anchor, bool (*isOn)(), void (*toggle)()) {
     Button* key = addKey(at, anchor);
     const auto showState = [=, off = frame + "_off"] {
         isOn() ? key->setFrames(frame, off) : key->setFrames(off, frame);
     };
     showState();
     key->setOnClick([=] {
-        setOn(!isOn());
+        toggle();
         BVResUtil::playSfx("btn.wav");
         showState();
     });
@@ -104,6 +116,5 @@ void UIMenuPanel::showAccountInfo() {
     const bool loggedIn = BVGameModel::isUserOnLine();
     addButton({.centre = {-100, -415}, .size = {380, 120}, .caption = loggedIn ? "存档迁移按钮" : "登陆"},
               loggedIn ? onSaveMigrate : onClickLogin);
-    addButton({.type = BTN_RED, .centre = {195, -415}, .size = {190, 120}, .caption = "退出游戏按钮"},
-              [] { leaveGame(hud()); });
+    addButton({.type = BTN_RED, .centre = {195, -415}, .size = {190, 120}, .caption = "退出游戏按钮"}, onExitGame);
 }

@@ -11,6 +11,6 @@ private:
     stage::Button* addKey(stage::Vec2 at, stage::Vec2 anchor);
     void showCloudSaveButton();
     // The frame with "_off" added shows the other state.
-    void addSwitch(const std::string& frame, stage::Vec2 at, stage::Vec2 anchor, bool (*isOn)(), void (*setOn)(bool));
+    void addSwitch(const std::string& frame, stage::Vec2 at, stage::Vec2 anchor, bool (*isOn)(), void (*toggle)());
     void showAccountInfo();
 };

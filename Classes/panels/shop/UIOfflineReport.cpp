@@ -7,7 +7,6 @@
 #include "core/IapTables.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
-#include "core/events/HudEvents.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Input.h"
 #include "engine/render/Animation.h"
@@ -55,11 +54,11 @@ Label* addNumber(Node* parent, Vec2 position, Vec2 anchor, float scale) {
 bool UIOfflineReport::init() {
     if (!UIPanelBase::init(735, 565)) return false;
     profile_ = BVGameModel::getInstance()->offline;
+    BVGameModel::getInstance()->promiseCash(profile_.offlineIncome);
     setTitle("profile_UI");
     addRows();
     showNpcRelated();
     showIncomes();
-    addCustomeListener(N_UI_SETTLE_UP, this, &UIOfflineReport::releaseIncome);
 
     if (ownsManager()) scheduleOnce("npcIncreasingDelay", kEntranceSeconds, [this] { showNpcIncreasing(); });
     scheduleOnce("incomeReleaseDelay", kEntranceSeconds + (ownsManager() ? kCountUpSeconds : 0),

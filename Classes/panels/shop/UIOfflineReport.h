@@ -1,5 +1,5 @@
-// What happened while the player was away. It pays out the income of the absence, once: when its show is over, when it
-// is closed or when the game is left, whichever comes first.
+// What happened while the player was away. It pays out the income of the absence, once: when its show is over or when
+// it is closed, whichever comes first.
 #pragma once
 
 #include "model/OfflineProfile.h"

@@ -79,11 +79,9 @@ bool UIConsentPanel::init(Node* documents, ResultCallback onResult) {
     documents->setAnchor(anchor::kBottom);
     documents->setPosition({0, -90});
     addChild(documents);
-    addButton({.type = BTN_RED, .centre = {-180, -500}, .size = {353, 81}}, [this] {
-        answer(false);
-    })->setString("退出");
+    addButton({.type = BTN_RED, .centre = {-180, -500}, .size = {353, 81}}, [this] { onExitBtn(); })->setString("退出");
     addButton({.type = BTN_GREEN, .centre = {180, -500}, .size = {353, 81}}, [this] {
-        answer(true);
+        onConfirmBtn();
     })->setString("同意");
     return true;
 }

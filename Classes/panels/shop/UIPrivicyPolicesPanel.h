@@ -12,6 +12,8 @@ protected:
     bool init(stage::Node* documents, ResultCallback onResult);
 
 private:
+    void onExitBtn() { answer(false); }
+    void onConfirmBtn() { answer(true); }
     void answer(bool accepted);
 
     ResultCallback onResult_;

@@ -36,6 +36,18 @@ std::string sauceOf(const TaskVO& task) {
     return BVGameModel::getInstance()->getSauceResIdByMachineDetailId(task.rewardSauce);
 }
 
+// The task leaves the save as its reward enters it. False for one that is no longer running.
+bool settle(const TaskVO& task) {
+    BVGameModel& model = *BVGameModel::getInstance();
+    UTSaveGame::Transaction transaction(model);
+    if (!taskModel().confirmFinishMiniTask(task.key)) return false;
+    if (task.rewardType == TaskVO::kCash) model.promiseCash(task.rewardNumber);
+    if (const std::string sauce = sauceOf(task); !sauce.empty())
+        model.addSauceToWareHouseHard(sauce, task.rewardNumber);
+    transaction.commit();
+    return true;
+}
+
 std::string targetFrameOf(const TaskVO& task) {
     const bool isFrame = task.key == "have_num_of_certain_sauce" || task.key == "share_screenshot";
     return isFrame ? task.targetName : BVResUtil::getBodyInitFrameName(task.targetName);
@@ -66,9 +78,7 @@ void UITaskDetailPanel::onRemoveFromStack() {
 }
 
 void UITaskDetailPanel::initializeMiniTasks() {
-    for (const TaskVO& task : taskModel().getMiniTaskRunningList()) {
-        entries_.push_back({task, ui::hang(this, getTaskLi(task), slotOf(entries_.size()))});
-    }
+    for (const TaskVO& task : taskModel().getMiniTaskRunningList()) addRow(task);
     if (entries_.empty()) showNoMiniTaskTitle();
 }
 
@@ -84,15 +94,17 @@ UITaskLi* UITaskDetailPanel::getTaskLi(const TaskVO& task) {
     return row;
 }
 
-void UITaskDetailPanel::addNewTask() {
+std::optional<TaskVO> UITaskDetailPanel::getNewTask() const {
     taskModel().refreshTaskStatusManully();
     for (const TaskVO& task : taskModel().getMiniTaskRunningList()) {
-        if (std::ranges::any_of(entries_, [&](const Entry& entry) { return entry.task.key == task.key; })) continue;
-        UITaskLi* row = ui::hang(this, getTaskLi(task), slotOf(entries_.size()));
-        row->setOpacity(0);
-        entries_.push_back({task, row});
-        return;
+        if (std::ranges::none_of(entries_, [&](const Entry& entry) { return entry.task.key == task.key; })) return task;
     }
+    return std::nullopt;
+}
+
+UITaskLi* UITaskDetailPanel::addRow(const TaskVO& task) {
+    entries_.push_back({task, ui::hang(this, getTaskLi(task), slotOf(entries_.size()))});
+    return entries_.back().row;
 }
 
 void UITaskDetailPanel::showNoMiniTaskTitle() {
@@ -102,7 +114,7 @@ void UITaskDetailPanel::showNoMiniTaskTitle() {
 void UITaskDetailPanel::miniTaskFinishedCheck(std::size_t from) {
     for (std::size_t index = from; index < entries_.size(); ++index) {
         const Entry& entry = entries_[index];
-        if (!entry.task.finished || !taskModel().confirmFinishMiniTask(entry.task.key)) continue;
+        if (!entry.task.finished || !settle(entry.task)) continue;
         return claimMiniTaskReward(
             entry, [this, index] { moveTaskLi(entries_[index].row, [this, index] { replaceTask(index); }); });
     }
@@ -116,7 +128,6 @@ void UITaskDetailPanel::claimMiniTaskReward(const Entry& entry, Completion compl
         flyCash("CLAIM_REWARD_DELAY", visibleSize().centre() + Vec2{0, kHeight / 2} + start, amount, false);
         BVResUtil::playSfx("coin.mp3");
     } else if (const std::string sauce = sauceOf(entry.task); !sauce.empty()) {
-        BVGameModel::getInstance()->addSauceToWareHouseHard(sauce, amount);
         floatSauceMarker(sauce, amount, start);
     } else {
         return completion();
@@ -150,7 +161,7 @@ void UITaskDetailPanel::moveTaskLi(UITaskLi* row, Completion completion) {
 
 void UITaskDetailPanel::replaceTask(std::size_t index) {
     entries_.erase(entries_.begin() + index);
-    addNewTask();
+    if (const auto task = getNewTask()) addRow(*task)->setOpacity(0);
     if (entries_.empty()) return showNoMiniTaskTitle();
     moveTaskListUp(index, [this, index] { miniTaskFinishedCheck(index); });
 }

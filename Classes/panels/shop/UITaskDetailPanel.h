@@ -2,6 +2,7 @@
 // is stamped and slides out, and the rest move up. Closing it leaves those not yet begun for the next time.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "features/TaskVO.h"
@@ -24,7 +25,8 @@ private:
 
     void initializeMiniTasks();
     static UITaskLi* getTaskLi(const TaskVO& task);
-    void addNewTask();
+    UITaskLi* addRow(const TaskVO& task);
+    std::optional<TaskVO> getNewTask() const;
     void showNoMiniTaskTitle();
 
     void miniTaskFinishedCheck(std::size_t from);

@@ -13,6 +13,7 @@
 #include "net/BVNetworkService.h"
 #include "panels/shop/UIIdVerifyPanel.h"
 #include "panels/shop/UISaveMigrationPanel.h"
+#include "tests/net/NetFixture.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "ui/UIMain.h"
@@ -123,6 +124,53 @@ TEST_F(AccountPanels, AFailedDownloadLeavesNothingThatCouldOverwriteTheCloudSave
     EXPECT_EQ(model().getDatabasePath(), stage::files::writablePath() + "save.db");
     EXPECT_EQ(BVGameModel::loggedInAccount(), "");
     EXPECT_FALSE(upload(model().getZippedSqlite()));
+}
+
+TEST_F(AccountPanels, ALoginFollowsTheAccountToItsRegion) {
+    reachCover();
+    signUpAnn();
+    const serverInfo home = service().getCurrentLogInServer();
+    service().changeLoginServer(service().getServerListFromCenter().at(kEurope));
+    ASSERT_NE(service().getCurrentLogInServer(), home);
+    fillInAnn();
+    game.run("tap-text 登陆\nawait 2 panels empty");
+
+    EXPECT_EQ(BVGameModel::loggedInAccount(), kAnn);
+    EXPECT_EQ(service().getCurrentLogInServer(), home);
+}
+
+TEST_F(AccountPanels, ASignUpGoesOnWhenTheAddressIsBoundAlready) {
+    reachCover();
+    ASSERT_TRUE(succeeds([](auto done) { service().releaseBindingInServerAuto(done); }));
+    ASSERT_TRUE(succeeds([](auto done) { service().signUp("bob", "sesame", done); }));
+    ASSERT_TRUE(
+        succeeds([](auto done) { service().bindingInfoToAccounnt("email", kAnn, "bob", "sesame", done, false); }));
+    fillInAnn();
+    game.run("tap-text 注册\nawait 2 panels empty");
+    EXPECT_EQ(BVGameModel::loggedInAccount(), kAnn);
+}
+
+TEST_F(AccountPanels, ARefusedCloudSaveEndsTheLoginButAnUnansweredCheckDoesNot) {
+    reachCover();
+    const std::string first = login::account();
+    ScriptedServer servers;
+    const auto answer = [&](RpcEnum rpc, const std::string& body) { servers.answer(static_cast<int>(rpc), body); };
+    const std::string ok = wire::u16(ResultCode::Success);
+    answer(RpcEnum::LogIn, ok + wire::u32(42) + servers.serverFields(kAsia) + wire::u32(7));
+    answer(RpcEnum::GameLogIn, ok);
+    answer(RpcEnum::SaveServer, servers.serverFields(kEurope));
+    answer(RpcEnum::CloudSaveAbility, wire::u16(ResultCode::CloudSaveRefused));
+    answer(RpcEnum::RecordTime, wire::u32(0) + wire::u32(0));
+    service().changeLoginServer({.address = servers.addresses[kAmerica], .port = kServerPort});
+
+    fillInAnn();
+    game.run("tap-text 登陆\nawait 2 texts SVR_ERR_127\nexpect nodes not UIIndicator\nback\nwait 0.5");
+    EXPECT_EQ(login::account(), first);
+    EXPECT_FALSE(std::filesystem::exists(stage::files::writablePath() + kAnn));
+
+    servers.fail(std::to_string(static_cast<int>(RpcEnum::CloudSaveAbility)));
+    game.run("tap-text 登陆\nawait 2 panels empty");
+    EXPECT_EQ(BVGameModel::loggedInAccount(), kAnn);
 }
 
 TEST_F(AccountPanels, InTheGameARefusedLoginGoesOnSavingAndAnAcceptedOneRestarts) {

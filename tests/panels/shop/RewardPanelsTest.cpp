@@ -8,8 +8,8 @@
 #include "engine/events/Input.h"
 #include "engine/platform/Audio.h"
 #include "engine/widgets/ScrollView.h"
+#include "features/BVIAPModel.h"
 #include "features/BVTaskModel.h"
-#include "features/FeatureSupport.h"
 #include "model/BVDailyRewardVO.h"
 #include "model/BVGameModel.h"
 #include "panels/shop/IAPTabView.h"
@@ -17,13 +17,17 @@
 #include "panels/shop/UIGiftPanel.h"
 #include "panels/shop/UIInsufficientPromoptionPanel.h"
 #include "panels/shop/UINewIAPPanel.h"
+#include "panels/shop/UITaskLi.h"
 #include "panels/shop/UIWatchAdConfirmPanel.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "ui/UIMain.h"
-#include "world/BVSceneMediator.h"
 
 using namespace stage;
+
+struct SilentStore {
+    static void forgetPrices() { BVIAPModel::getInstance()->productInfo_.clear(); }
+};
 
 namespace {
 
@@ -176,17 +180,51 @@ TEST_F(RewardPanels, ServerRewardIsClaimedOnceAndOutlastsItsReveal) {
     game.run("wait 0.6\ntap 568 320\nawait 1 nodes not UIGiftPanel\nexpect renqi 50");
 }
 
-TEST_F(RewardPanels, LeavingTheGameSettlesWhatIsOwedOnce) {
-    enter();
+TEST_F(RewardPanels, TheSaveHoldsARewardFromItsPromiseOnAndOnlyOnce) {
+    enter("given cash 50\ngiven renqi 3");
+    const auto stored = [this] {
+        const SaveRow row = model->selectRows("resturant").at(0);
+        return std::pair(row.integer("cash"), row.integer("renqi"));
+    };
     reportAbsence(1200, 700);
     make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 5, UIGiftPanel::kLocalReward)->present();
-    giveRenqi(30);
-    BVSceneMediator::instance->onBackground();
-    EXPECT_EQ(model->cash, 1200);
-    EXPECT_EQ(model->renqi, 35);
+    EXPECT_EQ(stored(), std::pair(1250, 8));
 
-    BVSceneMediator::instance->onBackground();
-    game.run("wait 3\nexpect cash 1200\nexpect renqi 35");
+    ASSERT_TRUE(model->buyWithCash(10, [] {}) && model->buyWithRenqi(1, [] {}));
+    EXPECT_EQ(stored(), std::pair(1240, 7));
+    game.run("expect cash 40\nexpect renqi 2\nwait 3\ntap 568 320\nwait 1\nexpect cash 1240\nexpect renqi 7");
+    EXPECT_EQ(stored(), std::pair(1240, 7));
+}
+
+TEST_F(RewardPanels, ATaskPaysInSauceAndIsReplaced) {
+    enter(
+        "given ext 12 EXT_KEY_LOCKED 0\ngiven ext 21 nextRefreshTime 20990101\n"
+        "given ext 19 MINI_TASK_GENERATED_COUNT 6\ngiven ext 19 RUNNING_MINI_TASK_NUM 1\ngiven ext 19 MT_RQN_0 1\n"
+        "given ext 19 MT_RWT_0 1\ngiven ext 19 MT_RWN_0 7\ngiven ext 19 MT__SAUCE_ID0 300005\n"
+        "given ext 20 recruit_customers_COUNT 1");
+    const std::string sauce = model->getSauceResIdByMachineDetailId(300005);
+    hud->onMissionButtonClick();
+    game.run("wait 0.3\nexpect texts +7\nexpect frames " + sauce + "\nwait 3\nexpect cash 0\nexpect missing empty");
+
+    ASSERT_EQ(model->wareHouse.stacks.size(), 1);
+    EXPECT_EQ(model->wareHouse.stacks[0].foodResID, sauce);
+    EXPECT_EQ(model->wareHouse.stacks[0].count, 7);
+    EXPECT_EQ(playtest::shown<UITaskLi>().size(), 4);
+}
+
+TEST_F(RewardPanels, NothingIsForSaleUntilTheStoreHasAnswered) {
+    enter();
+    SilentStore::forgetPrices();
+    model->payCash(1);
+    game.run("wait 0.4\nexpect texts IAP无法获取\ntap 445 170\nwait 1\nexpect cash 0");
+    closeAll();
+
+    open<UINewIAPPanel>()->showIapItemById(std::string(iap::kNpc3));
+    EXPECT_EQ(playtest::shown<IAPTabView>().back()->getSelectedIndex(), 0);
+    game.run("expect texts IAP无法获取\nexpect nodes not UIIAPLi");
+
+    BVIAPModel::getInstance()->onIAPProductInfo(std::string(iap::kNpc2), "6");
+    game.run("tap-text iap_title_2\nexpect texts bnpc_chef\nexpect texts not bnpc_accountant");
 }
 
 TEST_F(RewardPanels, GiftedDecorationIsOwnedAtOnce) {
