@@ -171,12 +171,12 @@ void UICustomerResShopLi::setLocked() {
             this, {.text = text, .size = 28, .box = {160, y, 300, 60}, .anchor = anchor::kCentre, .color = kOfferInk})
             ->setShadow(color::kBlack, {4, -4});
     };
-    addOffer(tr("解锁新的洗脑位置提示"), -210);
+    addOffer(tr("解锁新的洗脑位置提示"), -218);
     BVIAPModel* store = BVIAPModel::getInstance();
     const auto* product = store->getIAPBWSlotByIndex(model().getBrainwashingSlotCount());
     if (!product) return;
     productId_ = product->iapId;
-    addOffer(store->getProductInfo(productId_), -170);
+    addOffer(store->getProductInfo(productId_), -167);
     listenToTouch(this, {.began = [this](Touch& touch) { return onPurchaseBtnTouchBegin(touch); },
                          .ended = [this](Touch& touch) { onPurchaseBtnTouchEnded(touch); },
                          .cancelled = [this](Touch&) { lock_->setFrame("solt_lock"); }});

@@ -81,7 +81,7 @@ void UICustomerSickInfoPanel::initRight() {
     addSprite({.frame = "icon_cash", .at = {120, -320}, .anchor = anchor::kLeft, .scale = 0.6f});
     addLabel({.text = std::to_string(income),
               .type = BVLabel::NUMBER_FONT,
-              .box = {170, -306, 130, 40},
+              .box = {170, -301, 130, 40},
               .align = HAlign::left});
 }
 

@@ -27,7 +27,8 @@ bool UIMedicalCartBuildPanel::init(BVMedicalCartVO* cart) {
               .size = 25,
               .box = {2, -366, 305, 70},
               .anchor = anchor::kTop,
-              .color = palette::kAccent})
+              .color = palette::kAccent,
+              .bold = true})
         ->setOutline(color::kBlack, kAccentOutline);
 
     BVButton* build =

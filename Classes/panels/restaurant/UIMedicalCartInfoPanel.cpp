@@ -60,8 +60,12 @@ void UIMedicalCartInfoPanel::addLevel(const BVMedicalCartDetail& detail, float c
 
     const float left = centre - kStripWidth / 2 + 10;
     for (const auto& [caption, y] : {std::pair{"治疗费用", -375}, {"治疗时长", -405}}) {
-        addLabel(
-            {.key = caption, .size = 26, .box = {left, y, 130, 30}, .align = HAlign::right, .color = palette::kAccent})
+        addLabel({.key = caption,
+                  .size = 26,
+                  .box = {left, y, 130, 30},
+                  .align = HAlign::right,
+                  .color = palette::kAccent,
+                  .bold = true})
             ->setOutline(color::kBlack, kAccentOutline);
     }
     addSprite({.frame = "icon_cash", .at = {centre - 8, -390}, .anchor = anchor::kLeft, .scale = 0.6f});
