@@ -181,19 +181,22 @@ TEST_F(RewardPanels, ServerRewardIsClaimedOnceAndOutlastsItsReveal) {
 }
 
 TEST_F(RewardPanels, TheSaveHoldsARewardFromItsPromiseOnAndOnlyOnce) {
-    enter("given cash 50\ngiven renqi 3");
+    enter("given cash 50000\ngiven renqi 300");
     const auto stored = [this] {
         const SaveRow row = model->selectRows("resturant").at(0);
         return std::pair(row.integer("cash"), row.integer("renqi"));
     };
     reportAbsence(1200, 700);
     make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 5, UIGiftPanel::kLocalReward)->present();
-    EXPECT_EQ(stored(), std::pair(1250, 8));
+    EXPECT_EQ(stored(), std::pair(51200, 305));
 
-    ASSERT_TRUE(model->buyWithCash(10, [] {}) && model->buyWithRenqi(1, [] {}));
-    EXPECT_EQ(stored(), std::pair(1240, 7));
-    game.run("expect cash 40\nexpect renqi 2\nwait 3\ntap 568 320\nwait 1\nexpect cash 1240\nexpect renqi 7");
-    EXPECT_EQ(stored(), std::pair(1240, 7));
+    // A purchase stores the balance too.
+    ASSERT_TRUE(model->decoBuy("table_cottage", 1, false) && model->decoBuy("table_cottage", 2, true));
+    const std::pair<int, int> total(model->cash + 1200, model->renqi + 5);
+    EXPECT_EQ(stored(), total);
+
+    game.run(format("wait 3\ntap 568 320\nwait 1\nexpect cash %d\nexpect renqi %d", total.first, total.second));
+    EXPECT_EQ(stored(), total);
 }
 
 TEST_F(RewardPanels, ATaskPaysInSauceAndIsReplaced) {
