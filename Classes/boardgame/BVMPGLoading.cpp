@@ -17,6 +17,8 @@ namespace {
 constexpr int kTicks = 100;
 constexpr int kTicksPerSheet = kTicks / std::size(board::kSheets);
 constexpr float kTickSeconds = 0.05f;
+// The restaurant's largest sheet, out of sight for the whole trip, makes room for the board's.
+constexpr const char* kMachineSheet = "sceneobj1.plist";
 
 struct BarLook {
     const char* suffix;
@@ -80,6 +82,7 @@ void BVMPGLoading::setLoadingPercentage(float fraction, bool english) {
 }
 
 void BVMPGLoading::tick() {
+    if (ticks_ == 0) SpriteFrame::evictSheet(kMachineSheet);
     if (ticks_ % kTicksPerSheet == 0) {
         const char* sheet = board::kSheets[ticks_ / kTicksPerSheet];
         stage::log("BVMonopolyGame => %s", sheet);

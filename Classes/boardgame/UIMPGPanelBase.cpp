@@ -49,6 +49,8 @@ void UIMPGPanelBase::onExit(float delay) {
 
 void UIMPGPanelBase::leaveAfter(const std::function<void()>& answer) {
     if (std::exchange(leaving_, true)) return;
+    // The answer may take the panel off the screen.
+    const Ref<Node> self = this;
     if (answer) answer();
     onExit(0);
 }

@@ -7,12 +7,11 @@
 #include "core/BVTimer.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
+#include "core/events/HudEvents.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
 #include "model/BVGameModel.h"
+#include "panels/shop/FlyingCash.h"
 #include "panels/shop/UIProfileLi.h"
-#include "ui/UIMain.h"
-#include "ui/UITop.h"
 
 using namespace stage;
 
@@ -23,15 +22,19 @@ constexpr float kFirstRowY = -105;
 constexpr float kRowPitch = 60;
 constexpr float kSecondsPerRow = 1.1f;
 constexpr float kSlideSeconds = 0.5f;
-constexpr float kFlightSeconds = 0.5f;
+
+void promise(const std::string& kind, int amount) {
+    if (kind == "mpg_cash") BVGameModel::getInstance()->promiseCash(amount);
+    if (kind == "mpg_oil") BVGameModel::getInstance()->promiseRenqi(amount);
+}
 
 // A kind that is not named here, such as unsold shares, is worth nothing.
 void credit(const std::string& kind, int amount) {
     BVGameModel* model = BVGameModel::getInstance();
     if (kind == "mpg_cash") {
-        model->setCash(model->cash + amount, false);
+        model->payPromisedCash(amount);
     } else if (kind == "mpg_oil") {
-        model->setRenqi(model->renqi + amount);
+        model->payPromisedRenqi(amount);
     } else if (kind == "cus" || kind == "advence_cus") {
         model->addCustomer(amount, kind == "advence_cus");
     } else if (kind == "sauce") {
@@ -46,12 +49,16 @@ void credit(const std::string& kind, int amount) {
 bool UIMonopolyGameReportPanel::init(const std::unordered_map<std::string, int>& results) {
     UIPanelBase::init(735, 395);
     setTitle("mpg_report_title");
-    for (const auto& [kind, amount] : results) units_.push_back({kind, amount});
+    for (const auto& [kind, amount] : results) {
+        promise(kind, amount);
+        units_.push_back({kind, amount});
+    }
     // The VIPs come first, so that they get the restaurant's last free places.
     std::ranges::sort(units_, {},
                       [](const ReportUnit& unit) { return std::pair(unit.kind != "advence_cus", unit.kind); });
     for (int i = 0; i < std::ssize(units_); ++i) addRow(i);
     BVTimer::after(1, "MPG_RELEASE_REWARDS", whileAlive(this, &UIMonopolyGameReportPanel::releaseRewards));
+    listeners_.on(N_UI_SETTLE_UP, this, &UIMonopolyGameReportPanel::settleUp);
     return true;
 }
 
@@ -87,18 +94,14 @@ void UIMonopolyGameReportPanel::moveUpRowsAfter(int index) {
 
 void UIMonopolyGameReportPanel::releaseRewardByUnit(ReportUnit& unit) {
     if (std::exchange(unit.released, true)) return;
-    const bool isCash = unit.kind == "mpg_cash";
-    if (!isCash && unit.kind != "mpg_oil") return credit(unit.kind, unit.amount);
-
-    flyToTopBar(isCash, unit.amount);
-    // On the scene, so that the money arrives even if the panel is closed meanwhile.
-    director().runningScene()->scheduleOnce(isCash ? "CLAIM_REWARD_DELAY_CASH_MPG" : "CLAIM_REWARD_DELAY_OIL_MPG",
-                                            kFlightSeconds, [unit] { credit(unit.kind, unit.amount); });
-}
-
-void UIMonopolyGameReportPanel::flyToTopBar(bool isCash, int amount) {
-    const DropVO drop{.x = x() - 300, .y = y() - 100, .amount = amount};
-    UIMain::getInstance()->topBar()->flyDrop(isCash ? DROP_COIN : DROP_RENQI, &drop, false, true);
+    const Vec2 from = position() - Vec2{300, 100};
+    if (unit.kind == "mpg_cash") {
+        flyCash("CLAIM_REWARD_DELAY_CASH_MPG", from, unit.amount, false);
+    } else if (unit.kind == "mpg_oil") {
+        flyRenqi("CLAIM_REWARD_DELAY_OIL_MPG", from, unit.amount);
+    } else {
+        return credit(unit.kind, unit.amount);
+    }
     BVResUtil::playSfx("coin.mp3");
 }
 
@@ -106,7 +109,7 @@ void UIMonopolyGameReportPanel::closeMe() {
     if (std::ranges::all_of(units_, &ReportUnit::released)) UIPanelBase::closeMe();
 }
 
-void UIMonopolyGameReportPanel::onRemoveFromStack() {
+void UIMonopolyGameReportPanel::settleUp() {
     for (ReportUnit& unit : units_) {
         if (!std::exchange(unit.released, true)) credit(unit.kind, unit.amount);
     }

@@ -18,14 +18,14 @@ public:
 
     // Ignored until the last row has been paid.
     void closeMe() override;
-    void onRemoveFromStack() override;
+    void onRemoveFromStack() override { settleUp(); }
 
 private:
     void addRow(int index);
     void releaseRewards();
     void releaseRewardByUnit(ReportUnit& unit);
     void moveUpRowsAfter(int index);
-    void flyToTopBar(bool isCash, int amount);
+    void settleUp();
 
     std::vector<ReportUnit> units_;
     std::vector<stage::Node*> rows_;

@@ -72,7 +72,7 @@ BVTaskModel* BVTaskModel::getInstance() {
 void BVTaskModel::startArragementTasks() {
     // Not at creation: a report of progress may create this model before the save has been read.
     if (!std::exchange(active_, true)) {
-        loadTable();
+        rows_ = loadTable();
         refreshTasks();
         loadRunningMiniTasks();
     }
@@ -85,9 +85,10 @@ void BVTaskModel::refreshTaskStatusManully() {
     refreshTaskStatus();
 }
 
-void BVTaskModel::loadTable() {
+std::vector<MiniTaskDetailVO> BVTaskModel::loadTable() {
+    std::vector<MiniTaskDetailVO> rows;
     for (const DataRow& row : DataRow::readAll("task.plist", DataRow::Reading::Lenient)) {
-        rows_.push_back({.id = row.integer("id"),
+        rows.push_back({.id = row.integer("id"),
                          .key = row.text("taskDescKey"),
                          .factorMin = row.real("factorMin"),
                          .factorMax = row.real("factorMax"),
@@ -97,6 +98,7 @@ void BVTaskModel::loadTable() {
                          .dailyFactor = row.integer("dailyFactor"),
                          .dailyRewardFactor = row.real("dailyRewardFactor")});
     }
+    return rows;
 }
 
 const MiniTaskDetailVO* BVTaskModel::rowOf(const std::string& key) const {

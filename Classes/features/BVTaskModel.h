@@ -11,6 +11,7 @@
 class BVTaskModel {
 public:
     static BVTaskModel* getInstance();
+    static std::vector<MiniTaskDetailVO> loadTable();
 
     // Until then no task is handed out, and progress is ignored.
     void startArragementTasks();
@@ -33,7 +34,6 @@ public:
 private:
     BVTaskModel() = default;
 
-    void loadTable();
     void refreshTasks();
     void loadRunningMiniTasks();
     void readMiniTaskVOByIndex(int index);

@@ -98,7 +98,7 @@ void BVSceneMediator::backOnline() {
 }
 
 void BVSceneMediator::onBackground() {
-    // The game may never come back, so the tips that the HUD still holds go into this save.
+    // The game may never come back, so what the HUD and a trip's report still hold goes into this save.
     emit(N_UI_SETTLE_UP);
     model_->saveDayTime();
     for (const Reminder& reminder : kReminders) {

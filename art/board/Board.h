@@ -6,10 +6,10 @@
 namespace art {
 
 inline Sheet boardSheet() {
-    return Sheet("monoPolyGames", 2.5);
+    return Sheet("monoPolyGames", 2.5).neverReduced();
 }
 inline Sheet panelSheet() {
-    return Sheet("monoPolyGamesUI", 3);
+    return Sheet("monoPolyGamesUI", 3).neverReduced();
 }
 
 inline constexpr Color kViolet{0x7a4fc0};

@@ -37,7 +37,7 @@ void drawMossyWord(Canvas& c, const Path& word, double plumpness, double hem) {
 }  // namespace
 
 ART(title) {
-    const Sheet sheet("Cover");
+    const Sheet sheet = Sheet("Cover").neverReduced();
     sheet.frame("cover/title_0", {290, 180}, [](Canvas& c) {
         drawWord(c, bouncyLettering({"D", "i", "n", "e"}, 145, 82, 108), 8, kRed.light(0.35), kRed);
     });

@@ -7,6 +7,7 @@ namespace {
 constexpr Size kCartFrame{220, 208};
 /// The table's offsetX and offsetY.
 constexpr Point kCartFoot{150, -5};
+constexpr int kLevels = 5;
 constexpr double kDeck = 22;
 constexpr Style kFine{.line = 0.6};
 
@@ -30,7 +31,6 @@ void drawWagon(Canvas& c, Iso& s, Color paint) {
         c.stroke("M-21-46V46M-7-46V46M7-46V46M21-46V46", kWood.alpha(0.4), 0.7);
     }
     const auto side = s.onRight({37, 0, 11});
-    for (const double x : {-27, 27}) wheel(c, x, 0, 11.5, kGold);
     clinicBadge(c, 0, -3, 7);
 }
 
@@ -198,10 +198,33 @@ constexpr Cart kCarts[] = {{"teaTent", kRed, teaShrine, gongAndSteam, nullptr},
                            {"bellyRoller", kOrange, bed, flourDust, rollingPin},
                            {"couch", kPurple, caravan, owl, nullptr}};
 
-enum Layer { kStill = 1, kBehind = 2, kAbove = 4 };
+/// A board with the level's stars on the wagon's front, finer wheels, and from level 4 on lanterns at its corners.
+void drawFinery(Canvas& c, Iso& s, int level) {
+    constexpr Color kBoards[kLevels] = {kWood, 0x5fb39a, 0x5590d0, 0x8d62c4, 0xd63c4c};
+    constexpr Color kMetals[kLevels] = {0xb4a79c, 0xe59a66, 0xe3ebf2, kGold, 0xffd24d};
+    const Color metal = kMetals[level - 1];
+    {
+        const auto front = s.onLeft({0, 49, 13});
+        c.flat(rect(-29, -7, 58, 14, 4), kBoards[level - 1], {.line = 1.6, .ink = metal});
+        for (int i = 0; i < level; ++i) c.flat(star((i - (level - 1) / 2.0) * 10.6, 0.4, 5, 2.5), kYellow, kFine);
+    }
+    {
+        const auto side = s.onRight({37, 0, 11});
+        for (const double x : {-27, 27}) wheel(c, x, 0, 11.5, metal);
+    }
+    if (level < 4) return;
+    for (const double x : {-34, 34}) {
+        if (x < 0 && level < kLevels) continue;
+        s.rod({x, 46, kDeck}, {x, 46, kDeck + 12}, metal, 2.2);
+        const Point bulb = iso(x, 46, kDeck + 16);
+        c.ball(bulb.x, bulb.y, 5, kYellow.light(0.4));
+    }
+}
 
-Motion layersOf(const Cart& cart, int layers) {
-    return [&cart, layers](Canvas& c, int, double t) {
+enum Layer { kStill = 1, kBehind = 2, kAbove = 4, kFinery = 8 };
+
+Motion layersOf(const Cart& cart, int level, int layers) {
+    return [&cart, level, layers](Canvas& c, int, double t) {
         standOnPlace(c, kCartFoot);
         Iso s(c);
         if (layers & kStill) drawWagon(c, s, cart.paint);
@@ -209,22 +232,33 @@ Motion layersOf(const Cart& cart, int layers) {
         if (layers & kStill) cart.still(c, s);
         if (layers & kBehind) cart.behind(c, s, t);
         if (layers & kAbove && cart.above) cart.above(c, s, t);
+        c.origin(0, kDeck);
+        if (layers & kFinery) drawFinery(c, s, level);
     };
+}
+
+void enterCart(const Sheet& sheet, const Cart& cart, int level) {
+    // What moves at work and what tells the level are small layers of their own, so that all five levels share the
+    // large picture.
+    constexpr int kWorkFrames = 5;
+    const auto enter = [&](const char* part, const char* layer, int frames, int layers) {
+        sheet.frames(named("%s_%s_cart%d%s_%%d", cart.name, part, level, layer), frames, kCartFrame,
+                     layersOf(cart, level, layers));
+    };
+    enter("idle", "", 1, kStill | kBehind | kAbove | kFinery);
+    enter("work_below", "_0", 1, kStill);
+    enter("work_below", "_1", kWorkFrames, kBehind);
+    enter("work_below", "_2", 1, kFinery);
+    if (cart.above) enter("work_above", "", kWorkFrames, kAbove);
 }
 
 }  // namespace
 
 ART(carts) {
-    // What moves at work is a small layer of its own, so that the large picture is stored only twice.
-    constexpr int kWorkFrames = 5;
     int index = 0;
     for (const Cart& cart : kCarts) {
-        const std::string name = cart.name;
         for (const Sheet& sheet : hospitalSheets(index++)) {
-            sheet.frames(name + "_idle_cart_%d", 1, kCartFrame, layersOf(cart, kStill | kBehind | kAbove));
-            sheet.frames(name + "_work_below_cart_0_%d", 1, kCartFrame, layersOf(cart, kStill));
-            sheet.frames(name + "_work_below_cart_1_%d", kWorkFrames, kCartFrame, layersOf(cart, kBehind));
-            if (cart.above) sheet.frames(name + "_work_above_cart_%d", kWorkFrames, kCartFrame, layersOf(cart, kAbove));
+            for (int level = 1; level <= kLevels; ++level) enterCart(sheet, cart, level);
         }
     }
 }

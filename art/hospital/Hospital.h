@@ -1,4 +1,4 @@
-// The medical carts come in two sets of sheets: five at full size, and four at half for weak devices.
+// The medical carts come in two sets of sheets: five at full size, and four coarser ones for weak devices.
 #pragma once
 
 #include <algorithm>
@@ -14,7 +14,8 @@ inline constexpr Color kClinic{0x4fc0b0};
 
 /// The `index`-th sheet of both sets.
 inline std::vector<Sheet> hospitalSheets(int index) {
-    return {Sheet(named("hostipal_%d", index)), Sheet(named("hostipal_lower_%d", std::min(index, 3)), 1)};
+    return {Sheet(named("hostipal_%d", index), kOutdoorPixels).neverReduced(),
+            Sheet(named("hostipal_lower_%d", std::min(index, 3)), 1).neverReduced()};
 }
 
 /// For a frame whose foot the game puts at `foot` from the cart's node.

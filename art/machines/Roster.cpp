@@ -55,6 +55,8 @@ void enterMachine(const Row& row, const std::string& dish) {
 }  // namespace
 
 ART(foodMachines) {
+    // The game enlarges machines 1.66 times, which outweighs the camera's widest view.
+    Sheet("sceneobj1").neverReduced();
     for (const Row& row : readTable("foodmachine.csv")) {
         const std::string dish = row.at("#emoji");
         enterMachine(row, dish);

@@ -10,11 +10,11 @@ inline Sheet mainSheet() {
 }
 /// Finer, for frames that are shown enlarged.
 inline Sheet closeUpSheet() {
-    return Sheet("UI2", 3);
+    return Sheet("UI2", 2.5).neverReduced();
 }
 /// Finer still; also for frames that the game shows unfiltered, since that holds for their whole texture.
 inline Sheet crispSheet() {
-    return Sheet("UI3", 4);
+    return Sheet("UI3", 4).neverReduced();
 }
 
 // Grounds from the panel's own down to its deepest hollow; each carries white text.

@@ -106,16 +106,16 @@ void restingWaiter(Canvas& c, Iso& s, bool back) {
 
 ART(backOfHouse) {
     for (const bool back : {false, true}) {
-        decoration(kIndoors, back ? "automatic-service_back" : "automatic-service_face", {},
+        decoration(indoors(), back ? "automatic-service_back" : "automatic-service_face", {},
                    [=](Canvas& c, Iso& s, const Variant&) { restingWaiter(c, s, back); });
     }
-    decoration(kIndoors, "stove", {{kRed, kCream, kNavy}}, stove);
-    decoration(kIndoors, "sink", {{kMint, kWood}}, sink);
-    decoration(kIndoors, "fridge", {{kSky, kPink, kYellow}}, fridge);
-    decoration(kIndoors, "desk", {{kBrown.light(0.15), kCream}}, desk);
-    decoration(kIndoors, "lab_bench", {}, labBench);
-    decoration(kIndoors, "crates", {{kWood, kWood, kWood}}, crates);
-    decoration(kIndoors, "barrel", {{kWood, kBlue, kWine}}, barrel);
+    decoration(indoors(), "stove", {{kRed, kCream, kNavy}}, stove);
+    decoration(indoors(), "sink", {{kMint, kWood}}, sink);
+    decoration(indoors(), "fridge", {{kSky, kPink, kYellow}}, fridge);
+    decoration(indoors(), "desk", {{kBrown.light(0.15), kCream}}, desk);
+    decoration(indoors(), "lab_bench", {}, labBench);
+    decoration(indoors(), "crates", {{kWood, kWood, kWood}}, crates);
+    decoration(indoors(), "barrel", {{kWood, kBlue, kWine}}, barrel);
 }
 
 }  // namespace art

@@ -278,16 +278,16 @@ void turret(Canvas& c, Iso& s, const Variant&) {
 ART(buildings) {
     const DecorationFrames tall{.height = 280};
     for (const House& house : kHouses) {
-        decoration(kOutdoors, house.name, tall, [=](Canvas& c, Iso& s, const Variant&) {
+        decoration(outdoors(), house.name, tall, [=](Canvas& c, Iso& s, const Variant&) {
             drawWalls(c, s, house);
             drawRoof(c, s, house);
         });
     }
-    decoration(kOutdoors, "windmill", tall, windmill);
-    decoration(kOutdoors, "beach_hut", {{kTeal, kPink}}, beachHut);
-    decoration(kOutdoors, "lighthouse", tall, lighthouse);
-    decoration(kOutdoors, "pagoda", tall, pagoda);
-    decoration(kOutdoors, "turret", tall, turret);
+    decoration(outdoors(), "windmill", tall, windmill);
+    decoration(outdoors(), "beach_hut", {{kTeal, kPink}}, beachHut);
+    decoration(outdoors(), "lighthouse", tall, lighthouse);
+    decoration(outdoors(), "pagoda", tall, pagoda);
+    decoration(outdoors(), "turret", tall, turret);
 }
 
 }  // namespace art

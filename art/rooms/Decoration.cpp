@@ -6,14 +6,14 @@
 
 namespace art {
 
-void decoration(const char* sheet, const std::string& name, const DecorationFrames& frames,
+void decoration(const Sheet& sheet, const std::string& name, const DecorationFrames& frames,
                 const std::function<void(Canvas&, Iso&, const Variant&)>& drawing) {
     const maps::Prop& prop = maps::kProps.at(maps::indexOf(maps::kProps, name));
     const double span = (prop.width + prop.depth) * kTile;
     // The game stands the middle of the picture's lower edge level with the footprint's front corner.
     const Size size{span + 2 * frames.overhang, frames.height + span / 4};
     for (int variant = 0; variant < static_cast<int>(frames.variants.size()); ++variant) {
-        Sheet(sheet).frames(name + named("_m%02d", variant) + "_f%02d", frames.frames, size,
+        sheet.frames(name + named("_m%02d", variant) + "_f%02d", frames.frames, size,
                             [=](Canvas& c, int, double t) {
                                 c.origin(size.w / 2, frames.height);
                                 Iso s(c);

@@ -5,8 +5,12 @@
 
 namespace art {
 
-inline constexpr const char* kIndoors = "sceneobj3";
-inline constexpr const char* kOutdoors = "sceneobj4";
+inline Sheet indoors() {
+    return Sheet("sceneobj3");
+}
+inline Sheet outdoors() {
+    return Sheet("sceneobj4", kOutdoorPixels).neverReduced();
+}
 
 inline constexpr Color kStone{0xe9dfd0};
 inline constexpr Color kClay{0xdc7f55};
@@ -33,7 +37,7 @@ struct DecorationFrames {
 };
 
 /// `name` is one of maps::kProps. Every variant after the first needs a row in res/tables/decoration.csv.
-void decoration(const char* sheet, const std::string& name, const DecorationFrames& frames,
+void decoration(const Sheet& sheet, const std::string& name, const DecorationFrames& frames,
                 const std::function<void(Canvas&, Iso&, const Variant&)>& drawing);
 
 /// An emoji standing on a point of the scene.

@@ -93,10 +93,10 @@ void drawParasol(Canvas& c, Iso& s, const Variant& variant, Color stripe) {
 
 ART(chairs) {
     for (const Chair& chair : kChairs) {
-        decoration(kIndoors, std::string("chair_") + chair.style, {},
+        decoration(indoors(), std::string("chair_") + chair.style, {},
                    [=](Canvas& c, Iso& s, const Variant&) { drawChair(c, s, chair, {}, false); });
         // Stands a row in front of the seats that it is drawn on, so that it covers the diners' legs.
-        decoration(kIndoors, std::string("chairs_") + chair.style, {}, [=](Canvas& c, Iso& s, const Variant&) {
+        decoration(indoors(), std::string("chairs_") + chair.style, {}, [=](Canvas& c, Iso& s, const Variant&) {
             for (const double x : {-22, 26}) drawChair(c, s, chair, {x, -20}, true);
         });
     }
@@ -104,7 +104,7 @@ ART(chairs) {
 
 ART(tables) {
     const Point3 middle{0, 0, kTableHeight};
-    decoration(kIndoors, "table_cottage", {{kRed, kBlue, kGold}}, [=](Canvas& c, Iso& s, const Variant& variant) {
+    decoration(indoors(), "table_cottage", {{kRed, kBlue, kGold}}, [=](Canvas& c, Iso& s, const Variant& variant) {
         drawUnderside(s, kWood);
         drawTop(c, s, variant.color.light(0.25), kCream, 9, 4, [&] {
             for (double x = -35; x < 35; x += 14) c.fill(rect(x + 3.5, -21, 7, 42), variant.color.alpha(0.42));
@@ -113,7 +113,7 @@ ART(tables) {
         s.cylinder(middle, 3.5, 9, kSky, {.taper = 0.7, .line = 0.8});
         c.emoji(variant.pick({"🌼", "🌷", "🌻"}), 0, -40, 17, 0.6);
     });
-    decoration(kIndoors, "table_diner", {{kRed, kTeal, kPurple}}, [=](Canvas& c, Iso& s, const Variant& variant) {
+    decoration(indoors(), "table_diner", {{kRed, kTeal, kPurple}}, [=](Canvas& c, Iso& s, const Variant& variant) {
         s.shadow(-30, -16, 58, 32);
         for (const double x : {-18, 18}) {
             s.cylinder({x, 6, 0}, 9, 2, kSteel);
@@ -124,7 +124,7 @@ ART(tables) {
         s.cylinder({-3, -5, kTableHeight}, 2.6, 12, kRed, {.taper = 0.6, .line = 0.8});
         drawItem(c, variant.pick({"🥤", "🍨", "🧁"}), {3, 4, kTableHeight}, 16);
     });
-    decoration(kIndoors, "table_harbour", {{kNavy, kRed, kTeal}}, [=](Canvas& c, Iso& s, const Variant& variant) {
+    decoration(indoors(), "table_harbour", {{kNavy, kRed, kTeal}}, [=](Canvas& c, Iso& s, const Variant& variant) {
         drawUnderside(s, kWhite);
         drawTop(c, s, kWood, kWood.light(0.25), 4, 2, [&] {
             c.stroke("M-35-7H35M-35 7H35", kWood.dark(0.15), 0.7);
@@ -133,7 +133,7 @@ ART(tables) {
         });
         drawItem(c, variant.pick({"⛵", "🦞", "🐚"}), middle, 19);
     });
-    decoration(kIndoors, "table_teahouse", {{0x9a523c, kMoss, kCharcoal}},
+    decoration(indoors(), "table_teahouse", {{0x9a523c, kMoss, kCharcoal}},
                [=](Canvas& c, Iso& s, const Variant& variant) {
                    drawUnderside(s, variant.color.dark(0.1), 7);
                    drawTop(c, s, variant.color, variant.color.light(0.12), 6, 6, [&] {
@@ -142,7 +142,7 @@ ART(tables) {
                    });
                    drawItem(c, variant.pick({"🫖", "🍵", "🌸"}), middle, 19);
                });
-    decoration(kIndoors, "table_palace", {{kPurple, kTeal, kPink}}, [=](Canvas& c, Iso& s, const Variant& variant) {
+    decoration(indoors(), "table_palace", {{kPurple, kTeal, kPink}}, [=](Canvas& c, Iso& s, const Variant& variant) {
         s.shadow(-34, -20, 66, 40);
         s.block({0, 0, 2}, {69, 41, 16}, variant.color, {.round = 14});
         drawTop(c, s, kWhite, kWhite, 8, 14,
@@ -158,14 +158,14 @@ ART(tables) {
 
 ART(parasols) {
     const auto parasol = [](const char* name, const std::vector<Color>& variants, Color stripe) {
-        decoration(kIndoors, name, {variants},
+        decoration(indoors(), name, {variants},
                    [=](Canvas& c, Iso& s, const Variant& variant) { drawParasol(c, s, variant, stripe); });
     };
     parasol("parasol_table", {kRed, kTeal, kGold}, kCream);
     parasol("parasol_beach", {kBlue}, kYellow.light(0.4));
     parasol("parasol_paper", {kPink}, kPink.light(0.5));
     parasol("parasol_royal", {kPurple}, kCream);
-    decoration(kIndoors, "stool", {}, [](Canvas& c, Iso& s, const Variant&) {
+    decoration(indoors(), "stool", {}, [](Canvas& c, Iso& s, const Variant&) {
         c.shadow(1, 1, 15, 8, 0.25);
         drawLegs(s, {}, 9, 9, 10, kBrown, 3);
         s.cylinder({0, 0, 9}, 9, 4, kWood);

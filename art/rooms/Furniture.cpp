@@ -263,24 +263,24 @@ void statue(Canvas& c, Iso& s, const Variant& variant) {
 }  // namespace
 
 ART(furniture) {
-    decoration(kIndoors, "sofa", {{kTeal, kRed, kGold}}, sofa);
-    decoration(kIndoors, "bookcase", {{kWood, kCream, kNavy}}, bookcase);
-    decoration(kIndoors, "fireplace", {.variants = {kClay, kStone}, .frames = 3}, fireplace);
-    decoration(kIndoors, "aquarium", {{kNavy, kWood, kPink}}, aquarium);
-    decoration(kIndoors, "cake_counter", {{kPink, kWood, kMint}}, cakeCounter);
-    decoration(kIndoors, "planter", {{kPink, kPurple, kWhite}}, planter);
-    decoration(kIndoors, "folding_screen", {{kCream, kSky, kGold}}, foldingScreen);
-    decoration(kIndoors, "piano", {{kCharcoal, kCream}}, piano);
-    decoration(kIndoors, "jukebox", {{kRed, kTeal, kPurple}}, jukebox);
-    decoration(kIndoors, "fern", {{kCream, kClay, kNavy}}, fern);
-    decoration(kIndoors, "flower_pot", {{kPink, kYellow, kPurple}}, flowerPot);
-    decoration(kIndoors, "floor_lamp", {{kCream, kPink, kMint}}, floorLamp);
-    decoration(kIndoors, "gumballs", {{kRed, kBlue, kGold}}, gumballs);
-    decoration(kIndoors, "tall_clock", {{kBrown, kTeal, kCream}}, tallClock);
-    decoration(kIndoors, "menu_board", {{kMoss.dark(0.3), kCharcoal, kWine}}, menuBoard);
-    decoration(kIndoors, "paper_lantern", {{kRed, kOrange, kPink}}, paperLantern);
-    decoration(kIndoors, "topiary", {{kCream, kPink, kNavy}}, topiary);
-    decoration(kIndoors, "statue", {{kWood, 0xd9824f, kSteel, 0x6fcfa6, kGold}}, statue);
+    decoration(indoors(), "sofa", {{kTeal, kRed, kGold}}, sofa);
+    decoration(indoors(), "bookcase", {{kWood, kCream, kNavy}}, bookcase);
+    decoration(indoors(), "fireplace", {.variants = {kClay, kStone}, .frames = 3}, fireplace);
+    decoration(indoors(), "aquarium", {{kNavy, kWood, kPink}}, aquarium);
+    decoration(indoors(), "cake_counter", {{kPink, kWood, kMint}}, cakeCounter);
+    decoration(indoors(), "planter", {{kPink, kPurple, kWhite}}, planter);
+    decoration(indoors(), "folding_screen", {{kCream, kSky, kGold}}, foldingScreen);
+    decoration(indoors(), "piano", {{kCharcoal, kCream}}, piano);
+    decoration(indoors(), "jukebox", {{kRed, kTeal, kPurple}}, jukebox);
+    decoration(indoors(), "fern", {{kCream, kClay, kNavy}}, fern);
+    decoration(indoors(), "flower_pot", {{kPink, kYellow, kPurple}}, flowerPot);
+    decoration(indoors(), "floor_lamp", {{kCream, kPink, kMint}}, floorLamp);
+    decoration(indoors(), "gumballs", {{kRed, kBlue, kGold}}, gumballs);
+    decoration(indoors(), "tall_clock", {{kBrown, kTeal, kCream}}, tallClock);
+    decoration(indoors(), "menu_board", {{kMoss.dark(0.3), kCharcoal, kWine}}, menuBoard);
+    decoration(indoors(), "paper_lantern", {{kRed, kOrange, kPink}}, paperLantern);
+    decoration(indoors(), "topiary", {{kCream, kPink, kNavy}}, topiary);
+    decoration(indoors(), "statue", {{kWood, 0xd9824f, kSteel, 0x6fcfa6, kGold}}, statue);
 }
 
 }  // namespace art

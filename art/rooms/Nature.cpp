@@ -164,20 +164,20 @@ void cloudBank(Canvas& c, Iso&, const Variant&) {
 
 ART(nature) {
     const DecorationFrames tree{.height = 170};
-    decoration(kOutdoors, "oak", tree, oak);
-    decoration(kOutdoors, "apple_tree", tree, appleTree);
-    decoration(kOutdoors, "cherry_tree", tree, cherryTree);
-    decoration(kOutdoors, "pine", tree, pine);
-    decoration(kOutdoors, "palm", tree, palm);
-    decoration(kOutdoors, "cypress", tree, cypress);
-    decoration(kOutdoors, "bamboo", tree, bamboo);
-    decoration(kOutdoors, "bush", {}, bush);
-    decoration(kOutdoors, "rose_bush", {{kPink, kRed, kWhite}}, roseBush);
-    decoration(kOutdoors, "rocks", {}, rocks);
-    decoration(kOutdoors, "sheep", {}, sheep);
-    decoration(kOutdoors, "haystack", {}, haystack);
-    decoration(kOutdoors, "pond", {}, pond);
-    decoration(kOutdoors, "cloud", {.height = 220, .overhang = 240}, cloudBank);
+    decoration(outdoors(), "oak", tree, oak);
+    decoration(outdoors(), "apple_tree", tree, appleTree);
+    decoration(outdoors(), "cherry_tree", tree, cherryTree);
+    decoration(outdoors(), "pine", tree, pine);
+    decoration(outdoors(), "palm", tree, palm);
+    decoration(outdoors(), "cypress", tree, cypress);
+    decoration(outdoors(), "bamboo", tree, bamboo);
+    decoration(outdoors(), "bush", {}, bush);
+    decoration(outdoors(), "rose_bush", {{kPink, kRed, kWhite}}, roseBush);
+    decoration(outdoors(), "rocks", {}, rocks);
+    decoration(outdoors(), "sheep", {}, sheep);
+    decoration(outdoors(), "haystack", {}, haystack);
+    decoration(outdoors(), "pond", {}, pond);
+    decoration(outdoors(), "cloud", {.height = 220, .overhang = 240}, cloudBank);
 }
 
 }  // namespace art

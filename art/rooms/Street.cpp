@@ -159,19 +159,19 @@ void sailboat(Canvas& c, Iso& s, const Variant& variant) {
 }  // namespace
 
 ART(street) {
-    decoration(kOutdoors, "entrance", {.height = 170}, entrance);
-    decoration(kOutdoors, "bench", {{kWood, kTeal, kRed}}, bench);
-    decoration(kOutdoors, "street_lamp", {.variants = {kMoss.dark(0.2), kNavy, kWine}, .height = 140}, streetLamp);
-    decoration(kOutdoors, "postbox", {}, postbox);
-    decoration(kOutdoors, "bicycle", {{kTeal, kRed, kGold}}, bicycle);
-    decoration(kOutdoors, "balloons", {}, balloons);
-    decoration(kOutdoors, "pigeons", {.frames = 10}, pigeons);
-    decoration(kOutdoors, "dog", {}, dog);
-    decoration(kOutdoors, "clinic_sign", {}, clinicSign);
-    decoration(kOutdoors, "fountain", {.variants = {kStone}, .frames = 2}, fountain);
-    decoration(kOutdoors, "market_stall", {.variants = {kGreen, kPink}, .height = 140}, marketStall);
-    decoration(kOutdoors, "deckchair", {{kRed, kBlue, kGold}}, deckchair);
-    decoration(kOutdoors, "sailboat", {{kRed}}, sailboat);
+    decoration(outdoors(), "entrance", {.height = 170}, entrance);
+    decoration(outdoors(), "bench", {{kWood, kTeal, kRed}}, bench);
+    decoration(outdoors(), "street_lamp", {.variants = {kMoss.dark(0.2), kNavy, kWine}, .height = 140}, streetLamp);
+    decoration(outdoors(), "postbox", {}, postbox);
+    decoration(outdoors(), "bicycle", {{kTeal, kRed, kGold}}, bicycle);
+    decoration(outdoors(), "balloons", {}, balloons);
+    decoration(outdoors(), "pigeons", {.frames = 10}, pigeons);
+    decoration(outdoors(), "dog", {}, dog);
+    decoration(outdoors(), "clinic_sign", {}, clinicSign);
+    decoration(outdoors(), "fountain", {.variants = {kStone}, .frames = 2}, fountain);
+    decoration(outdoors(), "market_stall", {.variants = {kGreen, kPink}, .height = 140}, marketStall);
+    decoration(outdoors(), "deckchair", {{kRed, kBlue, kGold}}, deckchair);
+    decoration(outdoors(), "sailboat", {{kRed}}, sailboat);
 }
 
 }  // namespace art

@@ -48,7 +48,8 @@ private:
 
     Texture* pageOf(const Value& entry) const {
         const std::string page = (entry["texture"].isNull() ? sheet_ : entry)["texture"].asString();
-        return Texture::load(std::filesystem::path(file_).replace_filename(page), scale());
+        return Texture::load(std::filesystem::path(file_).replace_filename(page), scale(),
+                             sheet_["neverReduced"].asBool() ? Texture::Mipmaps::no : Texture::Mipmaps::yes);
     }
 
     SpriteFrame* frame(const std::string& name, const Value& entry, Texture* texture) const {
@@ -85,6 +86,12 @@ void SpriteFrame::unloadSheet(const std::string& file) {
     for (const auto& [other, frames] : cache().sheets) {
         for (SpriteFrame* frame : frames) cache().frames.try_emplace(frame->name_, frame);
     }
+}
+
+void SpriteFrame::evictSheet(const std::string& file) {
+    const auto sheet = cache().sheets.find(file);
+    if (sheet == cache().sheets.end()) return;
+    for (SpriteFrame* frame : sheet->second) frame->texture()->evict();
 }
 
 SpriteFrame* SpriteFrame::find(const std::string& name) {

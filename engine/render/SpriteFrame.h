@@ -19,6 +19,8 @@ public:
     static bool loadSheet(const std::string& file);
     // Forgets the sheet's names; sprites and animations keep the frames they hold.
     static void unloadSheet(const std::string& file);
+    // The frames stay, but their pages leave the graphics card until they are next drawn.
+    static void evictSheet(const std::string& file);
 
     // For a frame that may well be absent: null, and nothing is reported.
     static SpriteFrame* find(const std::string& name);

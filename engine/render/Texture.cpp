@@ -45,7 +45,7 @@ Texture* Texture::load(const std::string& file) {
     return texture;
 }
 
-Texture* Texture::load(const std::string& file, float pixelsPerPoint) {
+Texture* Texture::load(const std::string& file, float pixelsPerPoint, Mipmaps mipmaps) {
     if (Texture* texture = cached(file)) return texture;
     const std::string path = files::find(file);
     const std::optional<PixelSize> size = Image::measure(path);
@@ -55,6 +55,7 @@ Texture* Texture::load(const std::string& file, float pixelsPerPoint) {
     }
     Texture* texture = blank(*size, pixelsPerPoint);
     texture->path_ = path;
+    texture->mipmaps_ = mipmaps;
     cache()[file] = texture;
     if (uploadsOnLoad && gpu::context != 0) texture->bind();
     return texture;
@@ -62,6 +63,13 @@ Texture* Texture::load(const std::string& file, float pixelsPerPoint) {
 
 void Texture::unload(const Texture* texture) {
     std::erase_if(cache(), [texture](const auto& entry) { return entry.second.get() == texture; });
+}
+
+void Texture::unloadUnused() {
+    // A double-density picture is cached under two names.
+    std::unordered_map<const Texture*, int> otherHolders;
+    for (const auto& [file, texture] : cache()) --otherHolders.try_emplace(texture, texture->referenceCount()).first->second;
+    std::erase_if(cache(), [&](const auto& entry) { return otherHolders[entry.second] == 0; });
 }
 
 Texture* Texture::fromImage(Image image, float pixelsPerPoint) {
@@ -81,7 +89,7 @@ void Texture::setUploadsOnLoad(bool enabled) {
 }
 
 Texture::~Texture() {
-    if (name_.isLive()) glDeleteTextures(1, &name_.id);
+    evict();
 }
 
 void Texture::setFilter(Filter filter) {
@@ -92,6 +100,12 @@ void Texture::setFilter(Filter filter) {
 void Texture::setRepeats(bool repeats) {
     repeats_ = repeats;
     samplingChanged_ = true;
+}
+
+long Texture::bytesOnCard() const {
+    if (!name_.isLive()) return 0;
+    const long bytes = 4L * pixelSize_.width * pixelSize_.height;
+    return hasMipmaps_ ? bytes + bytes / 3 : bytes;
 }
 
 unsigned Texture::bind(bool withMipmaps) {
@@ -109,9 +123,13 @@ void Texture::paste(const Image& image, int x, int y) {
                     image.pixels.data());
 }
 
-void Texture::reallocate(PixelSize size, float pixelsPerPoint) {
+void Texture::evict() {
     if (name_.isLive()) glDeleteTextures(1, &name_.id);
     name_ = {};
+}
+
+void Texture::reallocate(PixelSize size, float pixelsPerPoint) {
+    evict();
     pixelSize_ = size;
     pixelsPerPoint_ = pixelsPerPoint;
 }
@@ -134,7 +152,7 @@ void Texture::upload() {
     glBindTexture(GL_TEXTURE_2D, name_.id);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  hasPicture ? image.pixels.data() : nullptr);
-    hasMipmaps_ = decoded && canHaveMipmaps(size);
+    hasMipmaps_ = decoded && mipmaps_ == Mipmaps::yes && canHaveMipmaps(size);
     if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     samplingChanged_ = true;
 }

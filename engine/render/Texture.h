@@ -13,14 +13,18 @@ namespace stage {
 class Texture : public Object {
 public:
     enum class Filter { smooth, nearest };
+    // They take a third more memory, which is wasted on a picture that is never shown much reduced.
+    enum class Mipmaps { no, yes };
 
     // The cached texture of a picture file; "foo@2x.png" stands in for "foo.png" where it exists.
     // Null, after one log line, when the file is missing or no picture.
     static Texture* load(const std::string& file);
     // As load, for a file whose number of pixels per design point is known.
-    static Texture* load(const std::string& file, float pixelsPerPoint);
+    static Texture* load(const std::string& file, float pixelsPerPoint, Mipmaps mipmaps = Mipmaps::yes);
     // Drops the cache's hold; whatever shows the texture keeps it.
     static void unload(const Texture* texture);
+    // Frees the cached textures that nothing else holds.
+    static void unloadUnused();
 
     static Texture* fromImage(Image image, float pixelsPerPoint = 1);
     // Storage for the renderer to draw into.
@@ -41,9 +45,14 @@ public:
     void setRepeats(bool repeats);
     bool repeats() const { return repeats_; }
 
+    // What it takes on the graphics card right now, mipmaps included.
+    long bytesOnCard() const;
+
     // The rest needs a graphics context.
     unsigned bind(bool withMipmaps = false);
     void paste(const Image& image, int x, int y);
+    // Gives up its memory on the card. A texture from a file returns there when it is next drawn.
+    void evict();
     // Discards the picture.
     void reallocate(PixelSize size, float pixelsPerPoint);
 
@@ -56,6 +65,7 @@ private:
     PixelSize pixelSize_;
     float pixelsPerPoint_ = 1;
     Filter filter_ = Filter::smooth;
+    Mipmaps mipmaps_ = Mipmaps::yes;
     bool repeats_ = false;
     bool hasMipmaps_ = false;
     bool usesMipmaps_ = false;

@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scheduler.h"
 
 namespace stage {
@@ -94,6 +95,7 @@ void Director::showTopScene() {
     }
     running_ = top;
     if (running_) running_->enter();
+    Texture::unloadUnused();
 }
 
 void Director::tick(double seconds) {

@@ -1,4 +1,5 @@
 #include "core/CapInsets.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/render/Particles.h"
 #include "tests/art/Sheets.h"
 
@@ -61,6 +62,28 @@ TEST_F(InterfaceFrames, NineSlicesHoldTheirCapInsets) {
     EXPECT_GE(checked, 27);
 }
 
+TEST_F(InterfaceFrames, PicturesHaveTheShapesThatLayoutsRelyOn) {
+    for (const SpriteFrame* frame : {SpriteFrame::named("mainframe_1"), SpriteFrame::named("lockdown"),
+                                     SpriteFrame::named("indicatorBG"), SpriteFrame::fromFile("indicatorBG.png")}) {
+        EXPECT_EQ(frame->size().width, frame->size().height) << frame->name();
+    }
+    for (const char* name : {"empty", "greenStatus"}) {
+        EXPECT_EQ(SpriteFrame::named(name)->visibleRect().size(), SpriteFrame::named(name)->size()) << name;
+    }
+    EXPECT_EQ(SpriteFrame::named("empty")->size(), stage::Size(2, 2));
+    EXPECT_EQ(SpriteFrame::named("process_content")->size(), stage::Size(524, 76));
+    for (const char* file : {"bg_tile.png", "bg_tile_1.png"}) {
+        EXPECT_EQ(SpriteFrame::fromFile(file)->size(), stage::Size(512, 512)) << file;
+    }
+}
+
+TEST_F(InterfaceFrames, TheTripsReportNeedsNoneOfTheBoardsSheets) {
+    const stage::Value blocks = stage::loadPropertyList("monopoly-blocks.plist");
+    for (const stage::Value& block : blocks.asArray()) {
+        if (block["shouldImplementImmediately"].asInt() == 0) expectFrame(block["block_key"].asString() + "_report_icon");
+    }
+}
+
 TEST_F(InterfaceFrames, EveryParticleFileEmits) {
     for (const char* file : {"particle_spent.plist", "particle_smoke.plist", "particle_throwcoin.plist", "glass.plist",
                              "particle_stomach.plist"}) {
@@ -72,6 +95,10 @@ TEST_F(InterfaceFrames, EveryParticleFileEmits) {
 
 TEST_F(InterfaceFrames, TheCoverHoldsItsTitlesAndDishes) {
     ASSERT_TRUE(SpriteFrame::loadSheet("Cover.plist"));
+    const stage::Value sheet = stage::loadPropertyList("Cover.plist");
+    for (const auto& [name, frame] : sheet["frames"].asMap()) {
+        EXPECT_TRUE(name.starts_with("cover/")) << name << " would be unloaded with the cover";
+    }
     expectFrame("cover/Icon");
     expectFrame("cover/title_cn");
     EXPECT_EQ(R::numMultiFrames("cover/title_%d"), 3);

@@ -21,12 +21,19 @@ protected:
         }
     }
 
+    static stage::Rect idlePicture(const std::string& cart) {
+        return stage::SpriteFrame::named(R::getMedicalCartInitFrameName(cart, "idle"))->textureRect();
+    }
+
     void expectCarts() const {
         ASSERT_FALSE(tables.medicalCartKinds.empty());
         for (const auto& [id, cart] : tables.medicalCartKinds) {
             expectFrame(R::getMedicalCartInitFrameName(cart.resId, "idle"));
             expectFrame(R::getMedicalCartAnimBelowPartInitFrame(cart.resId, 0));
             expectPlays(R::getMedicalCartAnimBelowPart(cart.resId, 1), cart.resId);
+            if (const auto next = tables.medicalCartKinds.find(id + 1); next != tables.medicalCartKinds.end()) {
+                EXPECT_NE(idlePicture(cart.resId), idlePicture(next->second.resId)) << id << " looks like its upgrade";
+            }
             const int kind = id / 1000;
             if (kind != 1 && kind != 5) expectPlays(R::getMedicalCartAnim(cart.resId, "work_above"), cart.resId);
         }

@@ -1,5 +1,3 @@
-#include <set>
-
 #include "boardgame/BVMonoPolyGameModel.h"
 #include "boardgame/BVToolsLayer.h"
 #include "boardgame/VWMPGBubble.h"
@@ -55,17 +53,6 @@ TEST_F(BoardPictures, EveryBoardBlockAndThrowHasItsFrames) {
     EXPECT_PLAYS(getMPGDiceFaceSad());
     make_auto<VWMPGBubble>("cus");
     EXPECT_EQ(badAssets(), std::vector<std::string>());
-}
-
-TEST_F(BoardPictures, TheSheetsKeepToTheirShareOfTextureMemory) {
-    std::set<const Texture*> pages;
-    for (const char* file : board::kSheets) {
-        const Value sheet = loadPropertyList(file);
-        for (const auto& [name, frame] : sheet["frames"].asMap()) pages.insert(SpriteFrame::named(name)->texture());
-    }
-    long bytes = 0;
-    for (const Texture* page : pages) bytes += 4L * page->pixelSize().width * page->pixelSize().height;
-    EXPECT_LE(bytes, 45'000'000);
 }
 
 TEST_F(BoardPictures, ThePlacementLayerMovesTheFirstObjectUnderTheFingerOrElsePans) {

@@ -1,7 +1,9 @@
 // The game's own loaders read the shipped tables, and every text that a table leads to exists.
 #include <gmock/gmock.h>
 
+#include "boardgame/BVMonoPolyGameModel.h"
 #include "core/UTLanguage.h"
+#include "features/BVTaskModel.h"
 #include "model/BVGameModel.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/Sandbox.h"
@@ -59,6 +61,7 @@ TEST_F(ShippedData, EveryTableArrivesWithItsColumns) {
         EXPECT_TRUE(!machine->foodResId.empty() && machine->buildPrice > 0 && machine->buildDuration > 0)
             << machine->id;
     }
+    EXPECT_GE(tables.machineKindList.size(), 12u * kTopLevel + tables.sauceKinds.size());
     EXPECT_THAT(tables.sauceKinds, SizeIs(25));
     for (const auto& [name, sauce] : tables.sauceKinds) {
         ASSERT_THAT(sauce->buffs, SizeIs(1)) << name;
@@ -82,6 +85,31 @@ TEST_F(ShippedData, EveryTableArrivesWithItsColumns) {
     EXPECT_THAT(tables.npcDialogAmounts, SizeIs(6));
     EXPECT_THAT(tables.mpgRequirements, SizeIs(3));
     EXPECT_GT(model.getTVManNextReward(), 0);
+}
+
+TEST_F(ShippedData, TheTasksArriveWithTheirColumns) {
+    const std::vector<MiniTaskDetailVO> tasks = BVTaskModel::loadTable();
+    ASSERT_THAT(tasks, SizeIs(17));
+    for (int id = 0; const MiniTaskDetailVO& task : tasks) {
+        EXPECT_EQ(task.id, id++);
+        EXPECT_THAT(tr(task.key), IsAText());
+        EXPECT_TRUE(task.factorMin > 0 && task.factorMax >= task.factorMin && task.rewardFactor > 0) << task.key;
+    }
+}
+
+TEST_F(ShippedData, TheBoardsArriveWithTheirColumns) {
+    BVMonoPolyGameModel game;
+    for (int level = 0; level < board::kLevels; ++level) {
+        SCOPED_TRACE(level);
+        game.initGame(level, true);
+        EXPECT_GT(game.get_health_point(), 0);
+        EXPECT_LT(game.getMainRoleStartBlockByLevel(level), game.get_block_list_size());
+        EXPECT_GT(game.getMainRoleOffsetByLevel(level).y, 0);
+        EXPECT_THAT(game.get_mpg_decs_by_level(level), Not(IsEmpty()));
+        EXPECT_TRUE(game.calcPaymentVal("cus") > 0 && game.get_block_reward_value("cus") > 0);
+        EXPECT_TRUE(game.shouldImplementImmediately("fine") && !game.shouldImplementImmediately("cus"));
+        EXPECT_GE(tables.mpgRequirements.at(level).cash, 10000 * (level + 1));
+    }
 }
 
 TEST_F(ShippedData, EverythingHasItsTextsInEveryLanguage) {

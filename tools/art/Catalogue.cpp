@@ -47,6 +47,11 @@ void Sheet::keepApart(const std::string& name) const {
     catalogue.sheets[name_].apart.insert(name);
 }
 
+Sheet Sheet::neverReduced() const {
+    catalogue.sheets[name_].neverReduced = true;
+    return *this;
+}
+
 void picture(const std::string& file, Size size, Drawing drawing) {
     claim(file);
     catalogue.pictures.push_back({file, size, std::move(drawing), Trim::No});

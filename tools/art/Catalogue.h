@@ -23,6 +23,7 @@ struct SheetEntries {
     std::vector<Entry> frames;
     std::map<std::string, std::string> originalOfAlias;
     std::set<std::string> apart;
+    bool neverReduced = false;
 };
 
 struct FontEntry {

@@ -14,6 +14,7 @@ namespace art {
 namespace {
 
 constexpr int kPageSize = 4096;
+constexpr int kWidthStep = 8;
 constexpr int kExtrusion = 2;
 constexpr int kFontPageWidth = 512;
 
@@ -30,6 +31,36 @@ struct Frame {
     int sourceWidth = 0, sourceHeight = 0;
 };
 
+struct Packing {
+    std::vector<stbrp_rect> rects;
+    int width = 0, height = 0;
+    bool holdsAll = false;
+};
+
+Packing pack(std::vector<stbrp_rect> rects, int pageWidth) {
+    std::vector<stbrp_node> nodes(pageWidth);
+    stbrp_context packer;
+    stbrp_init_target(&packer, pageWidth, kPageSize, nodes.data(), pageWidth);
+    Packing packing{.holdsAll = stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size())) != 0};
+    for (const stbrp_rect& rect : rects) {
+        if (!rect.was_packed) continue;
+        packing.width = std::max(packing.width, rect.x + rect.w);
+        packing.height = std::max(packing.height, rect.y + rect.h);
+    }
+    packing.rects = std::move(rects);
+    return packing;
+}
+
+/// How much of a page stays empty depends erratically on its width, so many are tried.
+Packing packTightly(const std::vector<stbrp_rect>& rects) {
+    Packing best = pack(rects, kPageSize);
+    for (int width = kPageSize - kWidthStep; best.holdsAll && width > 0; width -= kWidthStep) {
+        Packing other = pack(rects, width);
+        if (other.holdsAll && other.width * other.height < best.width * best.height) best = std::move(other);
+    }
+    return best;
+}
+
 /// Packs as many of the waiting bitmaps as fit on one page, saves it and returns the rest.
 std::vector<Places::iterator> writePage(const std::vector<Places::iterator>& waiting,
                                         const std::filesystem::path& file) {
@@ -37,21 +68,10 @@ std::vector<Places::iterator> writePage(const std::vector<Places::iterator>& wai
     for (const auto& bitmap : waiting) {
         rects.push_back({.w = bitmap->first.width() + 2 * kExtrusion, .h = bitmap->first.height() + 2 * kExtrusion});
     }
-    // The narrowest page that holds them all wastes least beside the tallest of them.
-    std::vector<stbrp_node> nodes(kPageSize);
-    for (const int pageWidth : {kPageSize / 4, kPageSize / 2, kPageSize}) {
-        stbrp_context packer;
-        stbrp_init_target(&packer, pageWidth, kPageSize, nodes.data(), kPageSize);
-        if (stbrp_pack_rects(&packer, rects.data(), static_cast<int>(rects.size()))) break;
-    }
+    const Packing packing = packTightly(rects);
+    rects = packing.rects;
 
-    int width = 0, height = 0;
-    for (const stbrp_rect& rect : rects) {
-        if (!rect.was_packed) continue;
-        width = std::max(width, rect.x + rect.w);
-        height = std::max(height, rect.y + rect.h);
-    }
-    Bitmap page(width, height);
+    Bitmap page(packing.width, packing.height);
     std::vector<Places::iterator> rest;
     for (size_t i = 0; i < rects.size(); ++i) {
         if (!rects[i].was_packed) {
@@ -71,7 +91,7 @@ pugi::xml_node addValue(pugi::xml_node dict, const std::string& key, const char*
     return dict.append_child(type);
 }
 
-void writePlist(const std::string& name, double scale, const std::map<std::string, Frame>& frames,
+void writePlist(const std::string& name, const SheetEntries& sheet, const std::map<std::string, Frame>& frames,
                 const std::filesystem::path& folder) {
     pugi::xml_document document;
     pugi::xml_node plist = document.append_child("plist");
@@ -79,7 +99,8 @@ void writePlist(const std::string& name, double scale, const std::map<std::strin
     const pugi::xml_node root = plist.append_child("dict");
     const std::string firstPage = name + ".png";
     addValue(root, "texture", "string").text() = firstPage.c_str();
-    addValue(root, "scale", "real").text() = scale;
+    addValue(root, "scale", "real").text() = sheet.scale;
+    if (sheet.neverReduced) addValue(root, "neverReduced", "true");
     const pugi::xml_node list = addValue(root, "frames", "dict");
     for (const auto& [frameName, frame] : frames) {
         const pugi::xml_node dict = addValue(list, frameName, "dict");
@@ -122,7 +143,7 @@ void writeSheet(const std::string& name, const SheetEntries& sheet, const std::f
         waiting = writePage(waiting, folder / (page == 1 ? name + ".png" : named("%s-%d.png", name.c_str(), page)));
     }
     if (!apart.empty()) writePage(apart, folder / (name + "-apart.png"));
-    writePlist(name, sheet.scale, frames, folder);
+    writePlist(name, sheet, frames, folder);
 }
 
 void writePicture(const Entry& picture, const std::filesystem::path& folder) {

@@ -18,6 +18,7 @@ constexpr int kCartKinds = 5;
 constexpr int kSicknesses = 4;
 constexpr int kCartSayings = 10;
 constexpr int kSecondsPerHour = 3600;
+constexpr int kShortestAdvertisedBuild = 900;
 constexpr int kTutorialMachineLevels = 5;
 
 void requirePositive(const Row& row, Columns columns) {
@@ -71,11 +72,16 @@ void checkMachine(const GameData& data, const Row& row) {
 }
 
 void checkFoodMachines(const GameData& data) {
-    requireKindsAndLevels(data.table("foodmachine"), 1, kSauceKindStep - 1);
-    for (const Row& row : data.table("foodmachine")) {
+    const Table& machines = data.table("foodmachine");
+    requireKindsAndLevels(machines, 1, kSauceKindStep - 1);
+    int longestBuild = 0;
+    for (const Row& row : machines) {
         checkMachine(data, row);
         row.text("foodResId");
+        longestBuild = std::max(longestBuild, row.integer("buildDuration"));
     }
+    machines.back().require(longestBuild >= kShortestAdvertisedBuild,
+                            "no upgrade lasts long enough for the offer to shorten it");
 }
 
 void checkSauceMachines(const GameData& data) {

@@ -6,13 +6,25 @@
 #include "ui/UIMain.h"
 #include "ui/UITop.h"
 
-void flyCash(std::string_view timerKey, stage::Vec2 from, int amount, bool notIncome) {
-    constexpr float kFlightSeconds = 0.5f;
-    const DropVO drop{from.x, from.y, amount};
-    UIMain::getInstance()->topBar()->flyDrop(DROP_COIN, &drop, false, true);
+namespace {
+
+constexpr float kFlightSeconds = 0.5f;
+
+void fly(eDropType type, std::string_view timerKey, const DropVO& drop, std::function<void()> credit) {
+    UIMain::getInstance()->topBar()->flyDrop(type, &drop, false, true);
 
     // A key of its own for each flight: a timer that is still waiting would swallow the next.
     static int flights = 0;
-    stage::scheduler().once(&flights, stage::format("%s%d", timerKey, ++flights), kFlightSeconds,
-                            [=] { BVGameModel::getInstance()->payPromisedCash(amount, notIncome); });
+    stage::scheduler().once(&flights, stage::format("%s%d", timerKey, ++flights), kFlightSeconds, std::move(credit));
+}
+
+}  // namespace
+
+void flyCash(std::string_view timerKey, stage::Vec2 from, int amount, bool notIncome) {
+    fly(DROP_COIN, timerKey, {from.x, from.y, amount},
+        [=] { BVGameModel::getInstance()->payPromisedCash(amount, notIncome); });
+}
+
+void flyRenqi(std::string_view timerKey, stage::Vec2 from, int amount) {
+    fly(DROP_RENQI, timerKey, {from.x, from.y, amount}, [=] { BVGameModel::getInstance()->payPromisedRenqi(amount); });
 }
