@@ -22,6 +22,7 @@ bool UIAlertLabel::init() {
     toastOffsetY -= kSpacing;
 
     toastLabel_ = BVLabel::create(30, 0, 0, this, "");
+    toastLabel_->setBold();
     toastLabel_->setOutline(palette::kAlert, 2);
     toastLabel_->setDimensions({screen.width, 0});
     toastLabel_->setHAlign(HAlign::centre);

@@ -77,6 +77,7 @@ Label* UIMain::launchBarrage(const std::string& text, float fontSize) {
     const Size screen = visibleSize();
     const float y = randomReal(kBarrageMargin, screen.height - kBarrageMargin);
     Label* label = BVLabel::create(fontSize, screen.width, y, this, text);
+    label->setBold();
     label->setOutline(palette::kAlert, 2);
     label->setZOrder(kMessageZ);
     label->setVisible(!covered_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "engine/actions/Actions.h"
 #include "engine/events/Input.h"
@@ -28,6 +29,23 @@ Action* pop(float (*curve)(float), float scale, Vec2 position) {
     return act::eased(curve, act::parallel({act::scaleTo(kPopSeconds, scale), act::moveTo(kPopSeconds, position)}));
 }
 
+// Fills the title band of a panel for as long as it has no title.
+class TitleOrnament : public Node {
+public:
+    bool init(const Label* title) {
+        title_ = title;
+        ui::addSprite(this, {.frame = "title_ornament", .at = {0, -35}});
+        return true;
+    }
+
+    void visit(Renderer& renderer, const Affine& parentToWorld) override {
+        if (title_->text().empty()) Node::visit(renderer, parentToWorld);
+    }
+
+private:
+    const Label* title_ = nullptr;
+};
+
 }  // namespace
 
 bool UIPanelBase::init(float width, float height, bool noCloseButton) {
@@ -41,6 +59,7 @@ bool UIPanelBase::init(float width, float height, bool noCloseButton) {
     listenToTouch(frame_, {.began = [this](Touch& touch) { return onMouseDown(touch); }, .swallows = true});
 
     titleLabel_ = addLabel({.size = 40, .box = {0, -9, width - 120, 52}, .anchor = anchor::kTop, .bold = true});
+    addChild(make_auto<TitleOrnament>(titleLabel_));
     if (!noCloseButton) addCloseButton(width);
     popIn(height);
     return true;

@@ -16,6 +16,7 @@ constexpr float kBoxX = -230;
 constexpr float kLeftButtonX = -368;
 constexpr float kRightButtonX = -94;
 constexpr float kLongTextExtraHeight = 90;
+constexpr Size kTvHintMargin{36, 20};
 constexpr Color kSpeechColor{114, 90, 146};
 constexpr Color kTvHintColor{70, 51, 140};
 
@@ -124,6 +125,10 @@ void UIPortraitDialog::showTVMan() {
                                             .color = kTvHintColor,
                                             .bold = true});
     BVLabel::setOutline(hint, color::kWhite, 1.5f);
+    // The hint stands below the speech box, where the restaurant would show between its letters.
+    const Rect text = hint->toParentTransform().apply(hint->textBounds());
+    const Size plate{text.width + kTvHintMargin.width, text.height + kTvHintMargin.height};
+    ui::addFrame(container_, {.frame = "dialogue", .box = {text.centre(), plate}, .anchor = anchor::kCentre, .z = -1});
 }
 
 void UIPortraitDialog::onWatchClick() {

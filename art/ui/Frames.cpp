@@ -33,6 +33,26 @@ void drawTitledPanel(Canvas& c, bool closePressed) {
     c.fill(crossShape().scaled(0.62).moved(c.width() - 40, 32 + (closePressed ? kTravel : 0)), kAwning.dark(0.1));
 }
 
+/// A plate between two leafy sprigs.
+void drawTitleOrnament(Canvas& c) {
+    const double middle = c.width() / 2;
+    for (const double side : {-1.0, 1.0}) {
+        const auto mirrored = c.stretched(side, 1);
+        const double x = side * middle;
+        c.fill(rect(x + 26, 19, 84, 2.4, 1.2), kCream);
+        c.fill(rect(x + 113, 17.2, 6, 6, 3), kYellow);
+        for (const double along : {36, 58, 80}) {
+            const double size = 1.25 - along / 200;
+            c.fill(Path("M0 0Q2 -12 17 -12Q15 0 0 0ZM0 0Q2 12 17 12Q15 0 0 0Z").scaled(size).moved(x + along, 20.2),
+                   kCream);
+        }
+    }
+    c.fill(rect(middle - 18, 2, 36, 36, 18), kCream);
+    c.fill(rect(middle - 13, 7, 26, 26, 13), kGold);
+    c.fill(rect(middle - 11, 9, 22, 22, 11), kYellow);
+    c.fill(Path("M-7 7Q-8 -7 7 -7Q8 7 -7 7Z").moved(middle, 20), kGreen.dark(0.15));
+}
+
 void drawCard(Canvas& c) {
     c.flat(inset(c, 1.5, 13), kCard.mix(kPink, 0.3), {.line = 1.5, .ink = kWell.dark(0.5)});
     c.fill(inset(c, 3.2, 11.3), kCard);
@@ -79,6 +99,7 @@ ART(panels) {
     const Sheet sheet = mainSheet();
     sheet.frame("mainframe_0", {110, 190}, [](Canvas& c) { drawTitledPanel(c, false); });
     sheet.frame("mainframe_0_pressed", {110, 190}, [](Canvas& c) { drawTitledPanel(c, true); });
+    sheet.frame("title_ornament", {240, 40}, drawTitleOrnament);
     sheet.frame("mainframe_4", {192, 200}, drawPanelBody);
     sheet.frame("mainframe_1", kCardFrame, drawCard);
     sheet.frame("mainframe_2", kSmallFrame, [](Canvas& c) { hollow(c, 11, kWell); });

@@ -43,7 +43,7 @@ void visitDialogs(Tour& tour) {
 
 void visitBubbles(Tour& tour) {
     auto* bubble = make_auto<UIHeadChat>();
-    bubble->setPosition(stage::visibleSize().centre());
+    bubble->setPosition(stage::visibleSize().centre() / 2);
     UIMain::getInstance()->addChild(bubble);
     for (const std::string& text : tour.texts(kBubbles)) {
         bubble->setText(text, 0, true);

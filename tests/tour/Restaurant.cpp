@@ -169,6 +169,7 @@ void visitCustomers(Tour& tour) {
     candidate->vipType = vip::kHigherBills;
     auto* booth = make_auto<UICustomerResShopPanel>();
     tour.open("booth", booth);
+    tour.rotate(tour.texts("chat_401_.*"));
     booth->toShelf(true);
     tour.reach("booth-shelf", "wait 1");
     tour.open<UICustomerSpecPanel>("booth-kind", [&](auto& panel) { panel.setCustomerVO(candidate); });

@@ -1,5 +1,7 @@
 #include "panels/restaurant/UICustomerResShopLi.h"
 
+#include <algorithm>
+
 #include "BVResUtil.h"
 #include "core/DurationText.h"
 #include "core/Palette.h"
@@ -171,12 +173,15 @@ void UICustomerResShopLi::setLocked() {
             this, {.text = text, .size = 28, .box = {160, y, 300, 60}, .anchor = anchor::kCentre, .color = kOfferInk})
             ->setShadow(color::kBlack, {4, -4});
     };
-    addOffer(tr("解锁新的洗脑位置提示"), -218);
+    addOffer(tr("解锁新的洗脑位置提示"), -210);
     BVIAPModel* store = BVIAPModel::getInstance();
     const auto* product = store->getIAPBWSlotByIndex(model().getBrainwashingSlotCount());
     if (!product) return;
     productId_ = product->iapId;
-    addOffer(store->getProductInfo(productId_), -167);
+    // The store's text is made for a button of two lines, and here there is room for one.
+    std::string price = store->getProductInfo(productId_);
+    std::ranges::replace(price, '\n', ' ');
+    addOffer(price, -170);
     listenToTouch(this, {.began = [this](Touch& touch) { return onPurchaseBtnTouchBegin(touch); },
                          .ended = [this](Touch& touch) { onPurchaseBtnTouchEnded(touch); },
                          .cancelled = [this](Touch&) { lock_->setFrame("solt_lock"); }});

@@ -25,9 +25,11 @@ public:
         addFoods(level);
 
         const bool hasNext = model.tables.customerKind(level.id + 1) != nullptr;
+        // A tall hat reaches up behind the level.
         ui::addLabel(
             this,
-            {.text = tr("%d级", level.level), .size = 20, .box = {7, -6, 80, 30}, .align = HAlign::left, .bold = true});
+            {.text = tr("%d级", level.level), .size = 20, .box = {7, -6, 80, 30}, .align = HAlign::left, .bold = true})
+            ->setOutline(color::kBlack, 2);
         ui::addLabel(this, {.text = tr(hasNext ? "吃%d顿可升级" : "吃%d顿可爆炸", level.expMax),
                             .size = 22,
                             .box = {150, -92, 280, 61},
