@@ -7,7 +7,7 @@
 
 #include "features/BVTimeModel.h"
 #include "tests/data/DiningRoom.h"
-#include "tests/data/GreedyPlayer.h"
+#include "tests/data/SimulatedPlayer.h"
 #include "tests/support/RecordingPlatform.h"
 #include "tests/support/Sandbox.h"
 
@@ -23,7 +23,8 @@ constexpr int kFirstSitting = 25 * kMinute;
 constexpr int kDailyVisit = 10 * kMinute;
 constexpr int kReadingTheWelcome = kMinute;
 constexpr int kSecondsPerDecision = 8;
-constexpr int kTutorialGifts = 1000 + 1400 + 2300;
+// Its three rewards, and the pocket money brought home from the first day trip.
+constexpr int kTutorialGifts = 1000 + 1400 + 2300 + 10000;
 
 class Balance : public testing::Test {
 protected:
@@ -47,7 +48,7 @@ protected:
         for (int second = 0; second < seconds; ++second) {
             passTime(1);
             room.runOneSecond(now());
-            if (second % kSecondsPerDecision == 0) player.act(now());
+            if (second % kSecondsPerDecision == 0) player.manage(now());
             if (room.ordersPaid() == 0) firstPayment = elapsed + 1;
             levelReached.try_emplace(model.level, elapsed);
         }
@@ -74,7 +75,7 @@ protected:
     support::RecordingPlatform platform;
     BVGameModel& model = *BVGameModel::getInstance();
     DiningRoom room{model};
-    GreedyPlayer player{model};
+    SimulatedPlayer player;
 
     int elapsed = 0;
     int firstPayment = 0;

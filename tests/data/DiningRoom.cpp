@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/events/CustomerEvents.h"
+#include "engine/scene/Scheduler.h"
+#include "features/BVTurboMode.h"
 
 namespace {
 
@@ -25,6 +27,9 @@ void DiningRoom::runOneSecond(int now) {
         Visit& visit = visits_[customer->id];
         if (now >= visit.until) visit = next(*customer, visit.stage, now);
     }
+    BVTurboMode* disco = BVTurboMode::getInstance();
+    if (disco->getPart() >= disco->getMax()) disco->launchTurbo();
+    stage::scheduler().advance(1);
 }
 
 void DiningRoom::close() {
@@ -67,7 +72,8 @@ DiningRoom::Visit DiningRoom::pay(BVCustomerVO& customer, int now) {
     customer.route.pop_back();
     if (!customer.route.empty()) return walkToLine(customer, now);
     model_.setCash(model_.cash + customer.visitEarn);
-    ++ordersPaid_;
+    // Coins that are left to the sweep fill the gauge at half the rate.
+    if (++ordersPaid_ % 2 == 1) BVTurboMode::getInstance()->pickOne();
     return {Stage::ToSeat, now + walk()};
 }
 

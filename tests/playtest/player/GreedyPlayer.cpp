@@ -1,42 +1,48 @@
-#include "tests/data/GreedyPlayer.h"
+#include "tests/playtest/player/GreedyPlayer.h"
 
 #include <algorithm>
 #include <ranges>
 
-#include "core/events/RestaurantEvents.h"
+namespace {
 
-void GreedyPlayer::act(int now) {
-    if (confirmFinishedWork(now) || buildFirstCart() || feedSulkingCustomers()) return;
-    if (!model_.canUpgradeRestaurant()) {
-        grow();
-    } else if (model_.cash >= model_.upgradeSituation.level->buildPrice) {
-        model_.upgradeRestaurant();
-    }
+constexpr int kGeneralCartKind = 1;
+constexpr int kMachinesBeforeNextLine = 3;
+
+}  // namespace
+
+bool GreedyPlayer::manage(int now) {
+    if (confirmFinishedWork(now) || careForTheSick() || feedSulkingCustomers()) return true;
+    if (!model_.canUpgradeRestaurant()) return grow();
+    if (model_.cash < model_.upgradeSituation.level->buildPrice) return false;
+    expand();
+    return true;
 }
 
 bool GreedyPlayer::confirmFinishedWork(int now) {
     for (const auto& [lineX, line] : model_.lines) {
         if (!line->isBuildPending() || now < line->buildStartTimeStamp + line->detailed->buildDuration) continue;
-        emit(N_UI_CONFIRM_FINISH_LINE, lineX);
+        confirmLine(*line);
         return true;
     }
     for (const auto& [id, machine] : model_.machines) {
         if (!machine->isBuildPending() || now < machine->buildEndTime()) continue;
-        model_.machineFinishConfirm(machine);
+        confirmMachine(*machine);
         return true;
     }
-    if (BVMedicalCartVO* cart = model_.getMedicalCartByKind(1); cart && cart->buildState == CartState::Building) {
-        model_.finishBuildingMedicalCart(cart);
-    }
-    return false;
+    BVMedicalCartVO* cart = model_.getMedicalCartByKind(kGeneralCartKind);
+    if (!cart || cart->buildState != CartState::Building) return false;
+    if (now < cart->buildStartTime + cart->detail->buildDuration) return false;
+    confirmCart(*cart);
+    return true;
 }
 
-bool GreedyPlayer::buildFirstCart() {
+bool GreedyPlayer::careForTheSick() {
     const auto isSick = [this](const BVCustomerVO* customer) { return model_.customerShouldSick(customer); };
-    const BVMedicalCartDetail* detail = model_.tables.medicalCartKind(detailedIdOf(1, 1));
-    if (model_.getMedicalCartByKind(1) || model_.cash < detail->buildPrice) return false;
+    const BVMedicalCartDetail* detail = model_.tables.medicalCartKind(detailedIdOf(kGeneralCartKind, 1));
+    const BVMedicalCartVO* cart = model_.getMedicalCartByKind(kGeneralCartKind);
+    if ((cart && cart->buildState != CartState::NotBuilt) || model_.cash < detail->buildPrice) return false;
     if (std::ranges::none_of(model_.customers, isSick)) return false;
-    model_.buildMedicalCart(model_.addNewMedicalCart({.id = detail->id}));
+    buildCart(detail->id);
     return true;
 }
 
@@ -50,7 +56,12 @@ bool GreedyPlayer::feedSulkingCustomers() {
                 if (machine->detailed->type != kindOf(food)) continue;
                 if (!best || machine->detailedId > best->detailedId) best = machine;
             }
-            if (best ? upgrade(*best) : model_.customerSell(customer)) return true;
+            if (best) {
+                if (tryUpgrading(*best)) return true;
+            } else if (model_.canSellCustomer(customer) && !model_.customerShouldSick(customer)) {
+                refer(*customer);
+                return true;
+            }
         }
     }
     return false;
@@ -66,29 +77,33 @@ bool GreedyPlayer::grow() {
         if (!cheapest || upgradePrice(machine) < upgradePrice(cheapest)) cheapest = machine;
     }
     const BVDetailedFoodMachineVO& kind = rarestKind();
-    if ((!cheapest || kind.buildPrice < upgradePrice(cheapest)) && buildMachine(kind)) return true;
-    return cheapest && upgrade(*cheapest);
+    if ((!cheapest || kind.buildPrice < upgradePrice(cheapest)) && tryBuilding(kind)) return true;
+    return cheapest && tryUpgrading(*cheapest);
 }
 
-bool GreedyPlayer::buildMachine(const BVDetailedFoodMachineVO& kind) {
-    // The newest line first, which spreads the queues.
-    if (model_.getNextNewLineX() >= 0 && std::ssize(model_.machines) >= 3 * model_.getLineCount()) {
-        return model_.cash >= model_.getNextNewLine()->buildPrice && model_.lineSetup();
+// Takes the next step towards a machine of that kind: a line, a slot, or the machine itself.
+bool GreedyPlayer::tryBuilding(const BVDetailedFoodMachineVO& kind) {
+    if (model_.getNextNewLineX() >= 0 && std::ssize(model_.machines) >= kMachinesBeforeNextLine * model_.getLineCount()) {
+        if (model_.cash < model_.getNextNewLine()->buildPrice) return false;
+        buildLine();
+        return true;
     }
+    // The newest line first, which spreads the queues.
     for (const auto& [lineX, line] : model_.lines | std::views::reverse) {
-        if (line->isBuildPending() || line->numSlots == kSlotsPerLine) continue;
-        if (model_.hasMachineTypeInLineX(kind.type, lineX)) continue;
-        const int slot = line->numSlots;
-        if (model_.cash < kind.buildPrice + model_.buffedSlotUnlockPrice(lineX, slot)) return false;
-        model_.lineSlotSetup(lineX);
-        return model_.machineSetup(lineX, slot, kind.id);
+        int slot = 0;
+        while (slot < kSlotsPerLine && model_.getMachineBySlotId(lineX, slot)) ++slot;
+        if (line->isBuildPending() || slot == kSlotsPerLine || model_.hasMachineTypeInLineX(kind.type, lineX)) continue;
+        const bool locked = slot >= line->numSlots;
+        if (model_.cash < kind.buildPrice + (locked ? model_.buffedSlotUnlockPrice(lineX, slot) : 0)) return false;
+        locked ? unlockSlot(*line) : buildMachine(*line, slot, kind);
+        return true;
     }
     return false;
 }
 
-bool GreedyPlayer::upgrade(BVFoodMachineVO& machine) {
+bool GreedyPlayer::tryUpgrading(BVFoodMachineVO& machine) {
     if (machine.isBuildPending() || model_.cash < model_.machineNextLevel(machine.detailedId)->buildPrice) return false;
-    model_.machineUpgrade(&machine);
+    upgradeMachine(machine);
     return true;
 }
 
