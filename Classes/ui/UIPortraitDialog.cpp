@@ -1,5 +1,7 @@
 #include "ui/UIPortraitDialog.h"
 
+#include <ranges>
+
 #include "core/UTLanguage.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -37,6 +39,14 @@ std::string tvHint() {
     return playsToRaise > 0 ? stage::format(start + tr("TVMan小提示1"), playsToRaise) : start + tr("TVMan小提示2");
 }
 
+bool isCoveredByLaterDialog(const Node& dialog) {
+    if (!dialog.parent()) return false;
+    for (const Node* sibling : dialog.parent()->children() | std::views::reverse) {
+        if (dynamic_cast<const UIPortraitDialog*>(sibling)) return sibling != &dialog;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool UIPortraitDialog::init() {
@@ -46,6 +56,8 @@ bool UIPortraitDialog::init() {
     addSpeechBox();
     container_->setScale(0.01f);
     container_->run(act::sequence({act::delay(0.1f), springUp(0.15f, 0.03f, 0.06f)}));
+    // Dialogs pile up, and one portrait would look out from behind another.
+    scheduleEvery("waitForTurn", 0, [this] { setVisible(!isCoveredByLaterDialog(*this)); });
     return true;
 }
 

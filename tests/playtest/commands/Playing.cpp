@@ -20,13 +20,14 @@ void visitUntil(Driver& driver, const Args& args) {
     for (int day = 0; day < args.integer(0) && !goal.holds(driver); ++day) {
         driver.away(kDay - seconds);
         playUntil(driver, seconds, goal);
-        driver.run("print day level lines machines machine-levels customers earned-away cash open-steps");
+        driver.run("print day level lines machines machine-levels customers earned-away cash tutorial");
     }
     goal.require(driver);
 }
 
 const Commands kCommands{
-    {"play S", [](Driver& driver, const Args& args) { Player(driver).playUntil([] { return false; }, args.number(0)); }},
+    {"play S",
+     [](Driver& driver, const Args& args) { Player(driver).playUntil([] { return false; }, args.number(0)); }},
     {"play-until S FIELD VALUE...",
      [](Driver& driver, const Args& args) {
          const Condition goal{args, 1};

@@ -6,12 +6,11 @@
 #include "boardgame/UIMpgGuidingPanel.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Director.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "features/BVNewbeGuide.h"
 #include "features/BVTimeModel.h"
-#include "panels/restaurant/UIMachineSetupLi.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "tests/playtest/WorldView.h"
@@ -180,9 +179,11 @@ void Player::unlockSlot(const BVLineVO& line) {
 
 void Player::buildMachine(const BVLineVO& line, int slot, const BVDetailedFoodMachineVO& kind) {
     hands_.open(slotOf(line, slot), "UIMachineSetupPanel");
-    const stage::Ref<BVButton> build = &firstShown<BVButton>([&kind](const BVButton& button) {
-        return dynamic_cast<UIMachineSetupLi*>(button.parent()) && button.parent()->tag() == kind.id;
-    });
+    const std::string name = model_.getFoodMachineName(kind.id);
+    const stage::Node* card =
+        firstShown<stage::Label>([&name](const auto& label) { return label.text() == name; }).parent();
+    const stage::Ref<BVButton> build =
+        &firstShown<BVButton>([card](const auto& button) { return button.parent() == card; });
     hands_.scrollTo(*build->getLabel());
     hands_.tap(aimAt(*build->getLabel()));
 }
