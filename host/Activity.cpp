@@ -30,6 +30,10 @@ Activity::~Activity() {
     stage::setPlatform(nullptr);
 }
 
+bool Activity::callBool(std::string_view, std::string_view method, const stage::PlatformArgs&) {
+    return method == "onExitGame" && takesOverExit_;
+}
+
 std::string Activity::callString(std::string_view, std::string_view method, const stage::PlatformArgs&) {
     return facts_[std::string(method)];
 }

@@ -19,8 +19,11 @@ public:
     void setFlavor(const std::string& flavor) { facts_["getBuildFlavor"] = flavor; }
     // Gets the web addresses that the game wants opened. Without one they are only logged.
     void setLinkOpener(std::function<void(const std::string&)> opener) { linkOpener_ = std::move(opener); }
+    // As an edition does whose SDK asks the player first, and hears "stay".
+    void takeOverExit() { takesOverExit_ = true; }
 
     void callVoid(std::string_view className, std::string_view method, const stage::PlatformArgs& args) override;
+    bool callBool(std::string_view className, std::string_view method, const stage::PlatformArgs& args) override;
     std::string callString(std::string_view className, std::string_view method,
                            const stage::PlatformArgs& args) override;
 
@@ -32,6 +35,7 @@ private:
     std::map<std::string, std::string> facts_;
     std::function<void(const std::string&)> linkOpener_;
     bool showingAd_ = false;
+    bool takesOverExit_ = false;
 };
 
 }  // namespace host

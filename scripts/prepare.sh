@@ -34,6 +34,11 @@ install_packages() {
         fail "could not install:" $missing
 }
 
+use_sanitizers() {
+    export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1
+}
+
 # build PRESET FOLDER [TARGET...]
 build() {
     local preset=$1 folder=$2

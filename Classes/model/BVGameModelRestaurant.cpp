@@ -48,7 +48,7 @@ int BVGameModel::getRealTimeStampWithLoading() {
 
 void BVGameModel::startDirtySave() {
     recordDirty_ = false;
-    stage::scheduler().every(this, kSaveSchedule, 1.0f, [this] { saveRestaurantData(true); });
+    stage::scheduler().every(this, kSaveSchedule, 1.0f, [this] { reportSaving(saveRestaurantData(true)); });
 }
 
 bool BVGameModel::saveRestaurantData(bool force) {

@@ -41,6 +41,12 @@ void UTSaveGame::reportUnreadable() {
     stage::director().messageBox(tr("save_unreadable_title"), tr("save_unreadable", path_));
 }
 
+void UTSaveGame::reportSaving(bool stored) {
+    // A write that is refused on purpose is not the disk's fault.
+    const bool failedBefore = std::exchange(savingFails_, !stored && canWrite());
+    if (savingFails_ && !failedBefore) stage::director().messageBox(tr("save_failed_title"), tr("save_failed"));
+}
+
 bool UTSaveGame::createSave() {
     Transaction transaction(*this);
     for (const std::string& statement : save::setupStructure("main")) execSql(statement);

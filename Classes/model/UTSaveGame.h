@@ -104,6 +104,8 @@ public:
 protected:
     // Runs `undo` if the transaction under way is not stored; does nothing outside a transaction.
     void onRollback(std::function<void()> undo);
+    // Tells the player when the regular save begins to fail, and not again until it has succeeded in between.
+    void reportSaving(bool stored);
     // Another file has taken the place of the one that was read so far.
     virtual void onSaveFileChanged() {}
     // Such a save is not migrated, which would drop the tables and columns that this version does not know.
@@ -135,6 +137,7 @@ private:
     std::string path_;
     std::optional<std::string> loadedFrom_;
     bool unreadable_ = false;
+    bool savingFails_ = false;
     std::unique_ptr<SqlConnection> connection_;
     int openCount_ = 0;
 

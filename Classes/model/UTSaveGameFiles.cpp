@@ -47,9 +47,15 @@ bool unZipTempFileTo(save::ByteView cloudFile, const std::string& plainFile) {
     return database && save::saveFile(*database, plainFile);
 }
 
+// A trial of the migration, which would otherwise fail only when the good save has gone.
+bool fitsOurTables(SqlConnection& database) {
+    return database.attachDraft(":memory:", SqlConnection::kPlain) && save::carryOverToDraft(database) &&
+           database.execute("DETACH DATABASE draft");
+}
+
 bool copyToDatabaseByName(const std::string& plainFile, const std::string& keyedFile) {
     SqlConnection plain(plainFile, SqlConnection::kPlain);
-    return save::holdsRestaurant(plain) && exportTo(plain, keyedFile, SqlConnection::kKeyed);
+    return save::holdsRestaurant(plain) && fitsOurTables(plain) && exportTo(plain, keyedFile, SqlConnection::kKeyed);
 }
 
 }  // namespace

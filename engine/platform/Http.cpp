@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/base/Format.h"
+#include "engine/scene/Director.h"
 
 namespace stage::http {
 namespace {
@@ -176,9 +177,16 @@ private:
 // Made by the first request, so that a program without any starts no thread.
 Client* client = nullptr;
 
+std::function<Response(const Request&)> standIn;
+
 }  // namespace
 
 void send(Request request, std::function<void(const Response&)> completion) {
+    if (standIn) {
+        return runOnEngineThread([response = standIn(request), completion = std::move(completion)] {
+            if (completion) completion(response);
+        });
+    }
     if (!client) {
         client = new Client;
         // The worker must be gone before the TLS library tears itself down.
@@ -190,6 +198,10 @@ void send(Request request, std::function<void(const Response&)> completion) {
 void setTimeouts(double connectSeconds, double totalSeconds) {
     connectMilliseconds = static_cast<long>(connectSeconds * 1000);
     totalMilliseconds = static_cast<long>(totalSeconds * 1000);
+}
+
+void setResponder(std::function<Response(const Request&)> responder) {
+    standIn = std::move(responder);
 }
 
 void waitUntilIdle() {

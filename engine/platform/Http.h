@@ -33,6 +33,8 @@ void send(Request request, std::function<void(const Response&)> completion);
 
 // For the requests sent from now on: the longest wait for a connection, and for the whole exchange.
 void setTimeouts(double connectSeconds, double totalSeconds);
+// Answers the requests sent from now on in the network's place, for a test whose replies may name any host.
+void setResponder(std::function<Response(const Request&)> responder);
 // Blocks until every request has its answer, so that a test sees them arrive in the next frame, in the order sent.
 void waitUntilIdle();
 // The director's: the completions that are due, bound to their responses.

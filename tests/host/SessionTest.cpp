@@ -2,8 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "core/Bridge.h"
-#include "model/SaveSecrets.h"
-#include "net/ServerSettings.h"
 #include "tests/playtest/Driver.h"
 #include "ui/UIMain.h"
 #include "world/BVScene.h"
@@ -12,7 +10,6 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
-using testing::Not;
 
 TEST(Session, AFirstStartReachesTheRestaurantAndLogsNoSecret) {
     playtest::Driver game;
@@ -20,10 +17,8 @@ TEST(Session, AFirstStartReachesTheRestaurantAndLogsNoSecret) {
     EXPECT_EQ(UIMain::getInstance()->parent(), BVScene::getInstance());
 
     Bridge::verifyRealName();
-    game.run("await 1 log has calling verify realname1\nwait 1");
-    for (const std::string& secret : {Bridge::getIronvaleToken(), serversettings::signingSalt(), save::databaseKey()}) {
-        EXPECT_THAT(game.logLines(), Not(Contains(HasSubstr(secret))));
-    }
+    game.run("await 1 log has calling verify realname1\nwait 1\nexpect-no-secret");
+    EXPECT_NE(Bridge::getIronvaleToken(), "");
 }
 
 TEST(Session, SharingSaysWhereThePictureIs) {

@@ -72,6 +72,7 @@ public:
     host::Session& session() { return *session_; }
     host::EditionSdk& sdk() { return session_->activity().sdk(); }
     std::vector<std::string> logLines() const;
+    void forgetLog() { log_.emplace(); }
 
 private:
     void requireRunning();

@@ -1,4 +1,4 @@
-// An hour in the largest restaurant, full to its last place.
+// An hour in the largest restaurant, full to its last place. MOSSGATE_HOURS makes it more.
 #include <malloc.h>
 
 #include <cstdlib>
@@ -12,6 +12,19 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
+
+constexpr int kRoundSeconds = 600;
+constexpr int kRoundsPerHour = 6;
+
+int rounds() {
+    if (const char* hours = std::getenv("MOSSGATE_HOURS")) return std::atoi(hours) * kRoundsPerHour;
+#ifdef __SANITIZE_ADDRESS__
+    // Under the sanitizers the whole hour would take minutes.
+    return 2;
+#else
+    return kRoundsPerHour;
+#endif
+}
 
 std::size_t allocatedBytes() {
 #ifdef __SANITIZE_ADDRESS__
@@ -58,11 +71,10 @@ protected:
 };
 
 TEST_F(BusyHour, EverybodyKeepsEatingAndNothingPilesUp) {
-    constexpr int kRoundSeconds = 600;
     constexpr std::size_t kMegabyte = 1 << 20;
     open("given restaurant 5 8 200\ngiven cash 100000000");
     std::vector<std::size_t> nodes, bytes;
-    for (int round = 0; round < 6; ++round) {
+    for (int round = 0; round < rounds(); ++round) {
         SCOPED_TRACE(round);
         const std::vector<BVCustomerVO*> guests = model().customers;
         const int start = now();
@@ -71,10 +83,15 @@ TEST_F(BusyHour, EverybodyKeepsEatingAndNothingPilesUp) {
         expectLinesToKnowTheirLoad();
         EXPECT_GE(scene().customers().size(), 190u);
         nodes.push_back(nodesIn(&scene()));
+        game.forgetLog();
         bytes.push_back(allocatedBytes());
+        std::cout << nodes.back() << " nodes, " << bytes.back() << " bytes" << std::endl;
     }
     EXPECT_LT(std::ranges::max(nodes), nodes.front() * 1.1);
     EXPECT_LT(std::ranges::max(bytes), bytes.front() + 2 * kMegabyte);
+    if (rounds() > kRoundsPerHour) {
+        EXPECT_LT(std::ranges::max(bytes), bytes[kRoundsPerHour - 1] * 1.05);
+    }
     game.run("expect missing empty");
 }
 
