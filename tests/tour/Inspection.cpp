@@ -15,7 +15,7 @@ namespace {
 
 using namespace stage;
 
-// In design points on a screen of the usual shape. A narrower one scales its panels down, and the limit with them.
+// In design points on a screen of the usual shape. Any other shape scales its panels down, and the limit with them.
 constexpr float kSmallestReadableSize = 14;
 constexpr float kSmallestReadableFigures = 12;
 constexpr float kUsualWidth = 1136;
@@ -75,9 +75,9 @@ std::optional<std::string> problemOf(const Label& label) {
     if (fit.overflows) return "spills out of its box";
     if (fit.splitsWord) return "splits a word";
 
+    const float shape = visibleSize().width / kUsualWidth;
     const bool isNumber = label.text().find_first_not_of("0123456789+-/:") == std::string::npos;
-    const float smallest = (isNumber ? kSmallestReadableFigures : kSmallestReadableSize) *
-                           std::min(visibleSize().width / kUsualWidth, 1.f);
+    const float smallest = (isNumber ? kSmallestReadableFigures : kSmallestReadableSize) * std::min(shape, 1 / shape);
     if (fit.scale < 1 && letterSizeOf(label) < smallest) {
         return format("has shrunk to %.1f points in its box of %.0f x %.0f", letterSizeOf(label), label.size().width,
                       label.size().height);

@@ -17,6 +17,7 @@ constexpr const char* kGuidePages =
 constexpr const char* kMissions = "任务完成.*|暂时没有任务.*|为顾客助消化.*|协助服务台配餐.*|买入新客源.*";
 constexpr const char* kBubbles = R"(talk_.*|chat_.*|.*Dialog\d+|camera_man_.*|medical_cart_words_.*)";
 constexpr const char* kFloatingLines = R"(小提示广播\d|人口不足|需要先建造医疗车)";
+constexpr float kBubbleSeconds = 5;
 
 template <class Dialog, class Fill>
 void showDialog(Tour& tour, const std::string& stop, Fill fill, const Texts& texts = {}) {
@@ -45,7 +46,11 @@ void visitBubbles(Tour& tour) {
     auto* bubble = make_auto<UIHeadChat>();
     bubble->setPosition(stage::visibleSize().centre() / 2);
     UIMain::getInstance()->addChild(bubble);
-    for (const std::string& text : tour.texts(kBubbles)) {
+    const Texts remarks = tour.texts(kBubbles);
+    bubble->setText(remarks.front(), kBubbleSeconds, true);
+    tour.game.wait(0.5);
+    tour.look("bubble", bubble);
+    for (const std::string& text : remarks) {
         bubble->setText(text, 0, true);
         tour.look("bubble", bubble);
     }

@@ -91,6 +91,10 @@ void visitLines(Tour& tour) {
     tour.open<UILineInfoPanel>("line", showLine);
     tour.rotate(tour.texts("正在配餐|正在卖呆"));
     tour.rotate(tour.texts("看广告加速配餐按钮.*"));
+    if (!tour.game.waitUntil([&] { return line->orderClock.has_value(); }, 120)) {
+        throw playtest::Failure("the first line serves nobody");
+    }
+    tour.look("line-serving");
 
     auto* menu = make_auto<UILineFoodInfoPanel>(0);
     tour.open("line-menu", menu);
