@@ -4,6 +4,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/SdkEvent.h"
@@ -20,6 +21,10 @@ std::unordered_map<std::string, IronvaleBridge::Callback>& callbacks() {
 
 // The event's parameters as compact JSON; empty when the text holds none.
 std::string parametersOf(const std::string& text) {
+    // Reading and writing both recurse, so a deep enough nest would overflow the stack. Real events open three.
+    constexpr int kMostBrackets = 500;
+    if (std::ranges::count(text, '[') + std::ranges::count(text, '{') > kMostBrackets) return {};
+
     rapidjson::Document document;
     if (document.Parse(text.c_str()).HasParseError() || !document.IsObject()) return {};
     const auto parameters = document.FindMember("calling_method_params");

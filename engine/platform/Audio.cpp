@@ -46,9 +46,18 @@ Sound* load(const std::string& file, Loader loader) {
     return sound;
 }
 
+// The mixer's own loader leaves the file open when it does not know its format.
+Mix_Chunk* loadChunk(const char* path) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+    SDL_RWclose(file);
+    return chunk;
+}
+
 Mix_Chunk* effect(const std::string& file) {
     const auto [entry, isNew] = mixer().effects.try_emplace(file);
-    if (isNew) entry->second = load<Mix_Chunk>(file, [](const char* path) { return Mix_LoadWAV(path); });
+    if (isNew) entry->second = load<Mix_Chunk>(file, loadChunk);
     return entry->second;
 }
 

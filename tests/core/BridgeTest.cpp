@@ -98,6 +98,7 @@ TEST_F(BridgeTest, OnlyTheRightSdkEventsEndTheGame) {
     Bridge::onExitGame();
     for (const char* text : {"", "[]", "{", R"({"calling_method_params":7})"})
         IronvaleBridge::onEventCallbackDispatch(text);
+    sdkSends("'deep':" + std::string(1'000'000, '['));
     sdkSends("'EventKey':'EVENT_TYPE_EXIT','ErrorCode':33");
     sdkSends("'EventKey':'EVENT_TYPE_EXIT','ErrorCode':'34'");
     sdkSends("'EventKey':'EVENT_TYPE_COMMON'");
