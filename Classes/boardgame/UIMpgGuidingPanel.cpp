@@ -1,8 +1,11 @@
 #include "boardgame/UIMpgGuidingPanel.h"
 
+#include <algorithm>
+
 #include "boardgame/BoardViews.h"
 #include "core/UTLanguage.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/text/Utf8.h"
 
@@ -31,6 +34,7 @@ constexpr Arrow kArrows[] = {
     {"exit", "exit-arrow.png", anchor::kBottomLeft, 2, 1},
 };
 constexpr float kArrowInset = 17;
+constexpr int kArrowTag = 1;
 
 }  // namespace
 
@@ -54,6 +58,12 @@ bool UIMpgGuidingPanel::init() {
 }
 
 void UIMpgGuidingPanel::show_to(Vec2 position, std::function<void()> done, bool animated) {
+    // On a narrow screen the box moves inwards, while its arrow stays with the control.
+    const float reach = std::min(panelSize_.width, visibleSize().width) / 2;
+    const float inwards = std::clamp(position.x, reach, visibleSize().width - reach) - position.x;
+    position.x += inwards;
+    if (Node* arrow = childByTag(kArrowTag)) arrow->setX(-inwards);
+
     if (animated) {
         setPosition(position - kRise);
         run(act::sequence({act::parallel({act::moveBy(kSlideSeconds, kRise), act::fadeIn(kSlideSeconds)}),
@@ -105,6 +115,7 @@ void UIMpgGuidingPanel::show_line_by_key(const std::string& key) {
         if (key != arrow.key) continue;
         Sprite* sprite =
             board::addSharpPicture(this, arrow.file, {0, arrow.side * (panelSize_.height / 2 - kArrowInset)});
+        sprite->setTag(kArrowTag);
         sprite->setAnchor(arrow.anchor);
         sprite->setScale(arrow.scaleX, 2);
     }

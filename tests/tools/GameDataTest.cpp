@@ -5,6 +5,8 @@
 
 #include <sstream>
 
+#include "tools/data/AskedKeys.h"
+
 namespace gamedata {
 namespace {
 
@@ -26,8 +28,8 @@ std::string complaintOf(auto action) {
 
 Texts texts(const std::string& english, const std::string& chinese) {
     Texts result;
-    for (const auto& [code, lines] : {std::pair{"en", english}, {"zh", chinese}}) {
-        std::istringstream in(lines);
+    for (const std::string code : {"en", "zh", "zh-Hant", "ja", "ru", "de", "ko", "es", "pt-BR", "fr", "id"}) {
+        std::istringstream in(code == "zh" ? chinese : english);
         result.read(code, in);
     }
     result.check();
@@ -79,7 +81,7 @@ TEST(GameData, BrokenTextsAreReportedWithTheirLine) {
         {"a = A\nb = B", "a = 甲", "text/en.txt:2: b is missing from text/zh.txt"},
         {"a = A", "a = 甲\nb = 乙", "text/zh.txt:2: b is missing from text/en.txt"},
         {"a = %d of %s", "a = %s的%d", "text/zh.txt:1: the placeholders differ"},
-        {"a = %d% off", "a = 减%d%%", "text/en.txt:1: a percent sign in a format must be doubled"},
+        {"a = %d% off", "a = 减%d%%", ".txt:1: a percent sign in a format must be doubled"},
         {"a = A\n\na = B", "a = 甲", "text/en.txt:3: a has another text at text/en.txt:1"},
         {"a =", "a = 甲", "text/en.txt:1: expected `key = text`"},
         {"a = 50% off\na = 50% off", "# note\na = 减50%", "no complaint"},
@@ -89,7 +91,30 @@ TEST(GameData, BrokenTextsAreReportedWithTheirLine) {
     }
 }
 
-TEST(GameData, DerivedTextsFollowTheirLanguageAndMissingLanguagesShowEnglish) {
+TEST(GameData, EveryKeyThatTheCodeAsksForHasATextAndNoTextIsIdle) {
+    const struct {
+        const char* code;
+        const char* list;
+        const char* complaint;
+    } cases[] = {
+        {R"( tr(on ? "a" : "b1", f("x")); s.substr("y"); tr(k + "_z"); tr(format("b%d", n)))", "b2", "no complaint"},
+        {"\naddLabel({.key = \"c\"});", "a b*", "Panel.cpp:2: c has no text"},
+        {R"( setTitle(on ? "a" : "c"))", "b*", "Panel.cpp:1: c has no text"},
+        {"", "# note\n{a,b1} b{1..3}", "indirect.keys:2: b3 has no text"},
+        {R"( {.caption = "a"})", "b1", "nothing asks for the text b2"},
+    };
+    const std::string lines = "a = A\nb1 = B\nb2 = B";
+    for (const auto& [code, list, complaint] : cases) {
+        AskedKeys asked;
+        std::istringstream codeIn(code);
+        std::istringstream listIn(list);
+        asked.readCode("Panel.cpp", codeIn);
+        asked.readList(listIn);
+        EXPECT_THAT(complaintOf([&] { asked.check(texts(lines, lines)); }), HasSubstr(complaint));
+    }
+}
+
+TEST(GameData, DerivedTextsFollowTheirLanguage) {
     Texts both = texts("name = Hen\\nHouse\npattern = Grand %s", "name = 母鸡\npattern = %s王");
     both.derive("grand", "name", "pattern");
     const Row row = both.table().front();

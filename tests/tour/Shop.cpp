@@ -1,5 +1,6 @@
 // The panels of buying, rewards, tasks, settings and the account.
 #include "features/BVTaskModel.h"
+#include "host/AdCard.h"
 #include "model/BVDailyRewardVO.h"
 #include "model/BVGameModel.h"
 #include "model/DataRow.h"
@@ -48,6 +49,11 @@ void visitShop(Tour& tour) {
         panel.setLabel(offers.front());
     });
     tour.rotate(offers);
+
+    host::AdCard::show([](bool) {});
+    tour.game.wait(0.5);
+    tour.look("ad-card", playtest::shown<host::AdCard>().at(0));
+    tour.game.back();
 }
 
 void visitRewards(Tour& tour) {

@@ -12,12 +12,11 @@ namespace {
 struct Language {
     const char* code;
     const char* column;
-    bool complete = false;
 };
 
 constexpr Language kLanguages[] = {
-    {"en", "English", true},
-    {"zh", "Chinese Simplified", true},
+    {"en", "English"},
+    {"zh", "Chinese Simplified"},
     {"zh-Hant", "Traditional Chinese"},
     {"ja", "Japanese"},
     {"ru", "Russian"},
@@ -102,14 +101,17 @@ void Texts::check() const {
             }
         }
     }
-    for (const Language& language : kLanguages) {
-        if (!language.complete) continue;
-        const auto entries = byLanguage_.find(language.code);
-        for (const auto& [key, entry] : english()) {
-            if (entries == byLanguage_.end() || !entries->second.contains(key)) {
-                throw DataError(entry.origin, fmt::format("{} is missing from {}", key, fileOf(language.code)));
-            }
+    for (const auto& [key, entry] : english()) {
+        std::vector<std::string> lacking;
+        for (const Language& language : kLanguages) {
+            const auto entries = byLanguage_.find(language.code);
+            if (entries == byLanguage_.end() || !entries->second.contains(key))
+                lacking.push_back(fileOf(language.code));
         }
+        if (lacking.empty()) continue;
+        throw DataError(entry.origin, fmt::format("{} is missing from {}; translate it there, in the words of "
+                                                  "docs/glossary.md, for no language falls back on English",
+                                                  key, fmt::join(lacking, ", ")));
     }
 }
 
@@ -143,8 +145,7 @@ Table Texts::table() const {
     for (const auto& [key, entry] : english()) {
         Row& row = rows.emplace_back(Row{entry.origin, {{"key", key}}});
         for (const Language& language : kLanguages) {
-            const auto entries = byLanguage_.find(language.code);
-            row.cells[language.column] = entries == byLanguage_.end() ? entry.text : textOf(entries->second, key);
+            row.cells[language.column] = textOf(byLanguage_.at(language.code), key);
         }
     }
     return rows;
@@ -158,7 +159,7 @@ const Texts::Entries& Texts::english() const {
 
 const std::string& Texts::textOf(const Entries& entries, const std::string& key) const {
     if (!has(key)) throw DataError(fileOf("en"), key + " is missing");
-    return (entries.contains(key) ? entries : english()).at(key).text;
+    return entries.at(key).text;
 }
 
 }  // namespace gamedata

@@ -16,7 +16,7 @@ public:
     void readFolder(const std::filesystem::path& folder);
     void read(const std::string& languageCode, std::istream& in);
 
-    // Every language uses only keys that English has, with the same placeholders; a complete one uses them all.
+    // Every language has exactly the keys that English has, with the same placeholders.
     void check() const;
 
     bool has(const std::string& key) const;
@@ -25,7 +25,6 @@ public:
     // Gives `key`, wherever it has no text of its own, the text of `source`, set into the "%s" of `pattern` if named.
     void derive(const std::string& key, const std::string& source, const std::string& pattern = {});
 
-    // A text that a language lacks is shown in English.
     Table table() const;
 
 private:
