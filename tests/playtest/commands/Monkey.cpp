@@ -1,6 +1,8 @@
 // Random input, and what must hold whatever the player does. The monkey has a generator of its own, so that it takes
 // no numbers from the game's.
+#include <algorithm>
 #include <random>
+#include <set>
 
 #include "engine/widgets/EditBox.h"
 #include "server/LocalServer.h"
@@ -43,7 +45,9 @@ public:
 
     void act(Driver& driver) {
         const unsigned choice = below(100);
-        if (choice < 50) {
+        if (choice < 25 && driver.field("scene") == FieldValue("restaurant") && !isCovered(driver)) {
+            tapAnyObject(driver);
+        } else if (choice < 60) {
             driver.tap(anyButton());
         } else if (choice < 75) {
             driver.tap(anyPoint());
@@ -78,6 +82,19 @@ public:
 
 private:
     unsigned below(std::size_t limit) { return random_() % limit; }
+
+    // The class is chosen first, or nearly every tap would go to a customer or a chair.
+    void tapAnyObject(Driver& driver) {
+        const auto objects = std::get<std::vector<std::string>>(driver.field("objects"));
+        const std::set<std::string> classes(objects.begin(), objects.end());
+        const std::string& chosen = *std::next(classes.begin(), below(classes.size()));
+        try {
+            driver.run("tap-object " + chosen + " " + std::to_string(1 + below(std::ranges::count(objects, chosen))));
+        } catch (const Failure&) {
+            // Some cannot be brought into view.
+            driver.tap(anyPoint());
+        }
+    }
 
     stage::Vec2 anyPoint() {
         const stage::Size screen = stage::visibleSize();
