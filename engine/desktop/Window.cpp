@@ -21,7 +21,7 @@ using Seconds = std::chrono::duration<double>;
 
 // A stall, or the time spent minimised, reaches the game as no more than this.
 constexpr Seconds kLongestStep{0.25};
-constexpr int kIdleMilliseconds = 200;
+constexpr std::chrono::milliseconds kIdleNap{100};
 constexpr PixelSize kSmallestWindow{568, 320};
 
 unsigned contextsMade = 0;
@@ -113,7 +113,8 @@ void Window::runFrames() {
     bool shown = false;
     for (pollEvents(); !director().hasEnded(); pollEvents()) {
         if (suspended_ || !director().isAnimating()) {
-            SDL_WaitEventTimeout(nullptr, kIdleMilliseconds);
+            // With some video drivers, SDL's own wait for an event wakes a thousand times a second.
+            std::this_thread::sleep_for(kIdleNap);
             previous = Clock::now();
             continue;
         }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace stage {
 namespace {
@@ -25,18 +24,14 @@ int Batches::indexOf(const Material& material) {
 }
 
 void Batches::add(const Material& material, const Quad& quad, const Rect& bounds) {
-    const int index = static_cast<int>(quads_.size());
+    const int materialIndex = indexOf(material);
+    if (materials_.size() == 1) return call_.push_back(quad);
     quads_.push_back(quad);
-    entries_.push_back({.material = indexOf(material)});
-    if (materials_.size() == 1) {
-        ++leading_;
-    } else {
-        noteCovered(index, bounds);
-    }
+    entries_.push_back({.material = materialIndex});
+    noteCovered(static_cast<int>(quads_.size()) - 1, bounds);
 }
 
 void Batches::noteCovered(int index, const Rect& bounds) {
-    entries_[index].firstCovered = static_cast<int>(covered_.size());
     const int left = cellOf(bounds.x, kColumns);
     const int right = cellOf(bounds.maxX(), kColumns);
     const int top = cellOf(bounds.maxY(), kRows);
@@ -44,71 +39,70 @@ void Batches::noteCovered(int index, const Rect& bounds) {
     for (int row = cellOf(bounds.y, kRows); row <= top; ++row) {
         int* cells = &topmost_[row * kColumns];
         for (int column = left; column <= right; ++column) {
-            const int below = cells[column];
-            cells[column] = index;
+            const int below = std::exchange(cells[column], index);
             if (below == kNone || below == previous) continue;
             previous = below;
-            if (std::exchange(entries_[below].lastCoveredBy, index) != index) covered_.push_back(below);
+            Entry& covered = entries_[below];
+            if (std::exchange(covered.lastCoveredBy, index) == index) continue;
+            overlaps_.push_back({index, std::exchange(covered.firstOverlap, static_cast<int>(overlaps_.size()))});
+            ++entries_[index].undrawnBelow;
         }
     }
-    entries_[index].lastCovered = static_cast<int>(covered_.size());
-}
-
-std::span<const int> Batches::coveredBy(const Entry& entry) const {
-    return {covered_.data() + entry.firstCovered, covered_.data() + entry.lastCovered};
-}
-
-bool Batches::isDue(const Entry& entry) const {
-    return std::ranges::all_of(coveredBy(entry), [this](int below) { return entries_[below].drawn; });
 }
 
 void Batches::measureStacks() {
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
-        for (const int index : coveredBy(*entry)) {
-            Entry& below = entries_[index];
-            below.changesAbove =
-                std::max(below.changesAbove, entry->changesAbove + (below.material != entry->material));
+        for (int link = entry->firstOverlap; link != kNone; link = overlaps_[link].next) {
+            const Entry& above = entries_[overlaps_[link].above];
+            entry->changesAbove =
+                std::max(entry->changesAbove, above.changesAbove + (above.material != entry->material));
         }
     }
 }
 
 // The tallest stacks decide how many calls there will be, so the quads under them count for much more than the rest.
-int Batches::mostUrgentMaterial() const {
-    std::vector<double> urgency(materials_.size());
-    for (const int index : waiting_) {
-        const Entry& entry = entries_[index];
-        if (isDue(entry)) urgency[entry.material] += std::exp2(entry.changesAbove);
+void Batches::makeDue(int index) {
+    const Entry& entry = entries_[index];
+    due_[entry.material].quads.push_back(index);
+    due_[entry.material].urgency += std::ldexp(1.0, entry.changesAbove);
+}
+
+// Moves them into the call, along with those of the same material that this sets free.
+void Batches::takeDue(int material) {
+    Due& due = due_[material];
+    for (std::size_t next = 0; next < due.quads.size(); ++next) {
+        const int index = due.quads[next];
+        call_.push_back(quads_[index]);
+        for (int link = entries_[index].firstOverlap; link != kNone; link = overlaps_[link].next) {
+            const int above = overlaps_[link].above;
+            if (--entries_[above].undrawnBelow == 0) makeDue(above);
+        }
     }
-    return static_cast<int>(std::ranges::max_element(urgency) - urgency.begin());
+    due.quads.clear();
+    due.urgency = 0;
 }
 
 void Batches::drain(const Submit& submit) {
-    if (quads_.empty()) return;
-    if (leading_ < quads_.size()) {
-        std::ranges::fill(topmost_, kNone);
-        measureStacks();
-        waiting_.resize(quads_.size() - leading_);
-        std::iota(waiting_.begin(), waiting_.end(), static_cast<int>(leading_));
+    if (materials_.empty()) return;
+    if (!quads_.empty()) std::ranges::fill(topmost_, kNone);
+    due_.resize(std::max(due_.size(), materials_.size()));
+    measureStacks();
+    for (int index = 0; index < std::ssize(entries_); ++index) {
+        if (entries_[index].undrawnBelow == 0) makeDue(index);
     }
 
-    call_.assign(quads_.begin(), quads_.begin() + static_cast<std::ptrdiff_t>(leading_));
-    for (int material = 0;; material = mostUrgentMaterial()) {
-        for (const int index : waiting_) {
-            Entry& entry = entries_[index];
-            entry.drawn = entry.material == material && isDue(entry);
-            if (entry.drawn) call_.push_back(quads_[index]);
-        }
-        std::erase_if(waiting_, [this](int index) { return entries_[index].drawn; });
+    int material = 0;
+    do {
+        takeDue(material);
         submit(materials_[material], call_);
         call_.clear();
-        if (waiting_.empty()) break;
-    }
+        material = static_cast<int>(std::ranges::max_element(due_, {}, &Due::urgency) - due_.begin());
+    } while (!due_[material].quads.empty());
 
     materials_.clear();
     quads_.clear();
     entries_.clear();
-    covered_.clear();
-    leading_ = 0;
+    overlaps_.clear();
 }
 
 }  // namespace stage

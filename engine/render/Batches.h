@@ -50,29 +50,38 @@ private:
 
     struct Entry {
         int material = 0;
-        int firstCovered = 0;  // its stretch of `covered_`
-        int lastCovered = 0;
+        int firstOverlap = kNone;  // with a quad above it
         int lastCoveredBy = kNone;
+        int undrawnBelow = 0;
         int changesAbove = 0;  // of material, in the tallest stack that lies on it
-        bool drawn = false;
+    };
+
+    // A link in the list of the quads that lie directly on one quad.
+    struct Overlap {
+        int above = 0;
+        int next = kNone;
+    };
+
+    // The quads of one material that have nothing undrawn below them.
+    struct Due {
+        std::vector<int> quads;
+        double urgency = 0;
     };
 
     int indexOf(const Material& material);
     void noteCovered(int index, const Rect& bounds);
-    std::span<const int> coveredBy(const Entry& entry) const;
-    bool isDue(const Entry& entry) const;
     void measureStacks();
-    int mostUrgentMaterial() const;
+    void makeDue(int index);
+    void takeDue(int material);
 
     std::vector<Material> materials_;
-    std::vector<Quad> quads_;
-    std::vector<Entry> entries_;  // one for each quad
-    std::vector<int> covered_;    // the quads that each lies directly on
-    std::vector<int> topmost_ = std::vector<int>(kColumns * kRows, kNone);  // for each cell of the target
-    // The quads before the first change of material simply go first, and need no bookkeeping.
-    std::size_t leading_ = 0;
-    std::vector<int> waiting_;
+    // The next call. The quads before the first change of material go straight into it, with no bookkeeping.
     std::vector<Quad> call_;
+    std::vector<Quad> quads_;     // the others
+    std::vector<Entry> entries_;  // one for each of `quads_`
+    std::vector<Overlap> overlaps_;
+    std::vector<int> topmost_ = std::vector<int>(kColumns * kRows, kNone);  // for each cell of the target
+    std::vector<Due> due_;                                                  // by material
 };
 
 }  // namespace stage

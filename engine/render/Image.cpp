@@ -52,6 +52,8 @@ std::optional<PixelSize> sizeInPngHeader(const std::string& path) {
 Image::Image(PixelSize size) : size(size), pixels(static_cast<size_t>(size.width) * size.height * kBytesPerPixel) {}
 
 std::optional<Image> Image::load(const std::string& path) {
+    // Left to itself, the library would set itself up from several threads at once.
+    [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Surface surface = own(IMG_Load(path.c_str()));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Uploads.h"
 
 namespace stage {
 namespace {
@@ -57,7 +58,7 @@ Texture* Texture::load(const std::string& file, float pixelsPerPoint, Mipmaps mi
     texture->path_ = path;
     texture->mipmaps_ = mipmaps;
     cache()[file] = texture;
-    if (uploadsOnLoad && gpu::context != 0) texture->bind();
+    if (uploadsOnLoad && gpu::context != 0) uploads::start(texture, path);
     return texture;
 }
 
@@ -68,7 +69,8 @@ void Texture::unload(const Texture* texture) {
 void Texture::unloadUnused() {
     // A double-density picture is cached under two names.
     std::unordered_map<const Texture*, int> otherHolders;
-    for (const auto& [file, texture] : cache()) --otherHolders.try_emplace(texture, texture->referenceCount()).first->second;
+    for (const auto& [file, texture] : cache())
+        --otherHolders.try_emplace(texture, texture->referenceCount()).first->second;
     std::erase_if(cache(), [&](const auto& entry) { return otherHolders[entry.second] == 0; });
 }
 
@@ -137,7 +139,7 @@ void Texture::reallocate(PixelSize size, float pixelsPerPoint) {
 void Texture::upload() {
     std::optional<Image> decoded;
     if (!path_.empty()) {
-        decoded = Image::load(path_);
+        decoded = uploads::takePicture(this, path_);
         if (!decoded) {
             reportBadAsset("file", path_, "is a damaged picture");
             decoded = Image({1, 1});
@@ -150,9 +152,11 @@ void Texture::upload() {
     name_.context = gpu::context;
     glGenTextures(1, &name_.id);
     glBindTexture(GL_TEXTURE_2D, name_.id);
+    hasMipmaps_ = decoded && mipmaps_ == Mipmaps::yes && canHaveMipmaps(size);
+    // Told beforehand, the driver makes room for the mipmaps at once, and need not move the picture later.
+    if (hasMipmaps_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  hasPicture ? image.pixels.data() : nullptr);
-    hasMipmaps_ = decoded && mipmaps_ == Mipmaps::yes && canHaveMipmaps(size);
     if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
     samplingChanged_ = true;
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Uploads.h"
 #include "engine/scene/Scheduler.h"
 
 namespace stage {
@@ -96,12 +97,14 @@ void Director::showTopScene() {
     running_ = top;
     if (running_) running_->enter();
     Texture::unloadUnused();
+    uploads::finish();
 }
 
 void Director::tick(double seconds) {
     const auto posted = mailbox().collect();
     const auto completions = http::takeCompletions();
     showTopScene();
+    uploads::advance();
     if (!paused_) scheduler().advance(seconds);
     for (const auto& completion : completions) completion();
     for (const auto& work : posted) work();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/render/Renderer.h"
+
 namespace benchmark {
 
 Case::Case(const char* name, Figures (*measure)()) : name(name), measure(measure) {
@@ -23,6 +25,10 @@ double milliseconds(const std::function<void()>& work) {
 double median(std::vector<double> samples) {
     std::ranges::sort(samples);
     return samples.at(samples.size() / 2);
+}
+
+void awaitDrawing() {
+    stage::Renderer::readPixels(0, {1, 1});
 }
 
 }  // namespace benchmark

@@ -34,5 +34,7 @@ struct Case {
 // How long the work takes, on the real clock.
 double milliseconds(const std::function<void()>& work);
 double median(std::vector<double> samples);
+// Returns when the driver has really drawn what it was given.
+void awaitDrawing();
 
 }  // namespace benchmark

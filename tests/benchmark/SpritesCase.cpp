@@ -128,19 +128,17 @@ benchmark::Figures measureSprites() {
     director().replaceScene(crowd);
     BareLoop bare(sheet);
 
-    // Reading a pixel back waits for the frame to be really drawn.
-    const auto finish = [] { Renderer::readPixels(0, {1, 1}); };
     std::vector<double> engineTimes, bareTimes;
     for (int frame = -kWarmUpFrames; frame < kFrames; ++frame) {
         const double engineTime = benchmark::milliseconds([&] {
             director().tick(1.0 / 60);
             window.draw();
-            finish();
+            benchmark::awaitDrawing();
         });
         bare.copyQuadsOf(*crowd);
         const double bareTime = benchmark::milliseconds([&] {
             bare.draw();
-            finish();
+            benchmark::awaitDrawing();
         });
         if (frame < 0) continue;
         engineTimes.push_back(engineTime);

@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/platform/Http.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "tests/benchmark/Benchmark.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kStarts = 5;
+constexpr std::chrono::microseconds kFrameInterval{1'000'000 / support::kFramesPerSecond};
 
 double millisecondsToFirstFrame() {
     std::optional<support::RunningGame> game;
@@ -31,12 +33,15 @@ std::vector<double> loadingFrames() {
     stage::Texture::setUploadsOnLoad(true);
     const auto draw = [&] {
         game.session().window().draw();
-        stage::Renderer::readPixels(0, {1, 1});
+        benchmark::awaitDrawing();
     };
     draw();
 
     std::vector<double> frames;
-    while (!playtest::shown<UILoading>().empty()) {
+    // At the real pace, since sheets are decoded between the frames.
+    for (auto due = std::chrono::steady_clock::now(); !playtest::shown<UILoading>().empty();) {
+        due = std::max(due + kFrameInterval, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due);
         stage::http::waitUntilIdle();
         frames.push_back(benchmark::milliseconds([&] {
             game.step();
