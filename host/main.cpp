@@ -55,6 +55,7 @@ void play(host::SessionOptions options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring an option throws only for a mistake in these lines.
 int main(int argc, char** argv) {
     host::SessionOptions options;
     CLI::App app("Mossgate: build a restaurant and keep its customers fed.", "mossgate");

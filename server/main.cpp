@@ -5,6 +5,7 @@
 
 #include "server/LocalServer.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): declaring an option throws only for a mistake in these lines.
 int main(int argc, char** argv) {
     server::Options options{.address = "127.0.0.1"};
     std::string dataDir;

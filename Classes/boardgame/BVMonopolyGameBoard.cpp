@@ -63,7 +63,7 @@ void BVMonopolyGame::addCells() {
 std::string BVMonopolyGame::cellFrame(int index) const {
     const std::string& key = model_.get_block_by_index(index);
     if (key != "empty") return key;
-    const std::string road = getEmptyBlockByIndex(index);
+    std::string road = getEmptyBlockByIndex(index);
     if (road != "normal") return road;
     return directions_[index] == LEFT || directions_[index] == RIGHT ? "road_normal_hor" : "road_normal_ver";
 }

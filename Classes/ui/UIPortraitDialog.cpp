@@ -1,7 +1,5 @@
 #include "ui/UIPortraitDialog.h"
 
-#include <ranges>
-
 #include "core/UTLanguage.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -41,10 +39,11 @@ std::string tvHint() {
 
 bool isCoveredByLaterDialog(const Node& dialog) {
     if (!dialog.parent()) return false;
-    for (const Node* sibling : dialog.parent()->children() | std::views::reverse) {
-        if (dynamic_cast<const UIPortraitDialog*>(sibling)) return sibling != &dialog;
+    const Node* last = &dialog;
+    for (const Node* sibling : dialog.parent()->children()) {
+        if (dynamic_cast<const UIPortraitDialog*>(sibling)) last = sibling;
     }
-    return false;
+    return last != &dialog;
 }
 
 }  // namespace

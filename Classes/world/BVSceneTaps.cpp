@@ -1,8 +1,9 @@
 // Finds what a tap on the world has hit, and announces it.
-#include <ranges>
+#include <algorithm>
 
 #include "BVResUtil.h"
 #include "boardgame/UIMonopolyGameEntriesPanel.h"
+#include "boardgame/VWMPGNpc.h"
 #include "core/Lifetime.h"
 #include "core/events/SceneEvents.h"
 #include "panels/shop/UINewIAPPanel.h"
@@ -16,7 +17,6 @@
 #include "world/VWCustomer.h"
 #include "world/VWDecoration.h"
 #include "world/VWFoodMachine.h"
-#include "boardgame/VWMPGNpc.h"
 #include "world/VWMachineSlot.h"
 #include "world/VWMedicalCart.h"
 #include "world/VWMissionNpc.h"
@@ -35,12 +35,27 @@ Object* hit(Object* object, Vec2 point) {
     return object && object->hitTest(point) ? object : nullptr;
 }
 
-template <std::ranges::range Objects>
-std::ranges::range_value_t<Objects> firstHit(Objects&& objects, Vec2 point) {
-    for (auto* object : objects) {
-        if (hit(object, point)) return object;
-    }
-    return nullptr;
+template <class Object>
+Object* objectOf(Object* entry) {
+    return entry;
+}
+
+template <class Key, class Object>
+Object* objectOf(const std::pair<const Key, Object*>& entry) {
+    return entry.second;
+}
+
+// `objects` is a list of world objects, or a registry of them.
+template <class Objects, class Filter>
+auto* firstHit(const Objects& objects, Vec2 point, Filter mayBeHit) {
+    const auto found = std::ranges::find_if(
+        objects, [&](const auto& entry) { return mayBeHit(objectOf(entry)) && hit(objectOf(entry), point); });
+    return found == objects.end() ? nullptr : objectOf(*found);
+}
+
+template <class Objects>
+auto* firstHit(const Objects& objects, Vec2 point) {
+    return firstHit(objects, point, [](const auto*) { return true; });
 }
 
 // Announces the tap and lets the object respond; false when there is no object.
@@ -79,11 +94,11 @@ void BVScene::onClick(Vec2 point) {
 }
 
 bool BVScene::tapMachine(Vec2 point) {
-    return click(N_SCENE_CLICK_MACHINE, firstHit(std::views::values(machines_), point));
+    return click(N_SCENE_CLICK_MACHINE, firstHit(machines_, point));
 }
 
 bool BVScene::tapSlot(Vec2 point) {
-    VWMachineSlot* slot = firstHit(std::views::values(slots_), point);
+    VWMachineSlot* slot = firstHit(slots_, point);
     if (!slot) return false;
     if (slot->canClick()) {
         offerSlot(getMachineSlot(slot->lineX, slot->preferUnlockSlotY()));
@@ -112,14 +127,14 @@ void BVScene::clearSlotHighlight() {
 
 bool BVScene::tapCustomer(Vec2 point) {
     const auto isStaying = [](const VWCustomer* customer) { return customer->getState() != CUSTOMER_LEAVING; };
-    VWCustomer* customer = firstHit(std::views::values(customers_) | std::views::filter(isStaying), point);
+    VWCustomer* customer = firstHit(customers_, point, isStaying);
     if (!click(N_SCENE_CLICK_CUSTOMER, customer)) return false;
     focusAtTarget(customer);
     return true;
 }
 
 bool BVScene::tapLine(Vec2 point) {
-    return click(N_SCENE_CLICK_CHECKOUT, firstHit(std::views::values(checkouts_), point)) ||
+    return click(N_SCENE_CLICK_CHECKOUT, firstHit(checkouts_, point)) ||
            click(N_SCENE_CLICK_NEWCHECKOUT, hit(newCheckout_, point));
 }
 
@@ -127,7 +142,7 @@ bool BVScene::tapFurnishing(Vec2 point) {
     const auto hasVariants = [](VWDecoration* decoration) { return decoration->numMutations() > 1; };
     return click(N_SCENE_CLICK_STATUE, firstHit(map_->statues, point)) ||
            click(N_SCENE_CLICK_TELEPORTBOOTH, hit(map_->teleportBooth, point)) ||
-           click(N_SCENE_CLICK_DECORATION, firstHit(map_->decorations | std::views::filter(hasVariants), point));
+           click(N_SCENE_CLICK_DECORATION, firstHit(map_->decorations, point, hasVariants));
 }
 
 bool BVScene::tapFixedCharacter(Vec2 point) {
@@ -150,7 +165,7 @@ void BVScene::tapStaff(Vec2 point) {
 }
 
 void BVScene::tapMedicalCart(Vec2 point) {
-    VWMedicalCart* cart = firstHit(std::views::values(medicalCarts_), point);
+    VWMedicalCart* cart = firstHit(medicalCarts_, point);
     if (!cart) return;
     cart->handleClick();
     emit(N_SCENE_CLICK_MEDICALCART);

@@ -40,7 +40,8 @@ Canvas::Scope::Scope(Canvas& canvas) : canvas_(&canvas), lineWidth_(canvas.lineW
     cairo_save(canvas.cr_);
 }
 
-Canvas::Scope::Scope(Scope&& other) : canvas_(std::exchange(other.canvas_, nullptr)), lineWidth_(other.lineWidth_) {}
+Canvas::Scope::Scope(Scope&& other) noexcept
+    : canvas_(std::exchange(other.canvas_, nullptr)), lineWidth_(other.lineWidth_) {}
 
 Canvas::Scope::~Scope() {
     if (!canvas_) return;

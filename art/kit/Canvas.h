@@ -8,7 +8,7 @@
 #include "art/kit/Color.h"
 #include "art/kit/Path.h"
 
-struct _cairo;
+struct _cairo;  // NOLINT(bugprone-reserved-identifier): cairo's own name.
 
 namespace art {
 
@@ -59,7 +59,7 @@ public:
     class [[nodiscard]] Scope {
     public:
         explicit Scope(Canvas& canvas);
-        Scope(Scope&& other);
+        Scope(Scope&& other) noexcept;
         ~Scope();
 
     private:

@@ -84,7 +84,7 @@ ART(headMarks) {
     const std::pair<const char*, const char*> moods[] = {
         {"awful", "😡"}, {"caution", "😕"}, {"general", "🙂"}, {"brilliant", "😍"}};
     for (const auto& [mood, face] : moods) {
-        sheet.frame(named("expression_%s", mood), {32, 32}, [face](Canvas& c) { c.emoji(face, 16, 16, 28); });
+        sheet.frame(named("expression_%s", mood), {32, 32}, [face = face](Canvas& c) { c.emoji(face, 16, 16, 28); });
     }
     mainSheet().frames("levelup_%02d", 9, {84, 124}, [](Canvas& c, int, double t) { drawLevelUp(c, t); });
 }

@@ -100,10 +100,11 @@ void closeDevice() {
 }
 
 void playMusic(const std::string& file, bool loop) {
-    const std::string track = file;
+    // A copy, since `file` may be the current track's name, which stopping clears.
+    std::string track = file;
     stopMusic();
-    mixer().musicFile = track;
     mixer().music = load<Mix_Music>(track, Mix_LoadMUS);
+    mixer().musicFile = std::move(track);
     if (mixer().music) Mix_PlayMusic(mixer().music, loop ? -1 : 1);
 }
 

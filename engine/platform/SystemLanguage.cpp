@@ -24,7 +24,7 @@ std::string currentLocale() {
 std::string systemLanguage() {
     const std::string choices = currentLocale();
     const std::string locale = choices.substr(0, choices.find(':'));
-    const std::string language = locale.substr(0, locale.find_first_of("_-.@"));
+    std::string language = locale.substr(0, locale.find_first_of("_-.@"));
     if (language.size() != 2) return "en";
     if (language != "zh") return language;
     for (const char* traditional : {"Hant", "TW", "HK", "MO"}) {

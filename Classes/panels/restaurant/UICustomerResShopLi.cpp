@@ -130,7 +130,9 @@ void UICustomerResShopLi::addWashingDrum(Sprite* machine) {
 }
 
 void UICustomerResShopLi::addWashingTag() {
-    Node* tag = ui::addFrame(this, {.frame = "green_frame", .box = {319, -5, 0, 0}, .anchor = anchor::kTopRight});
+    // A VIP's mark has the corner, so its tag stands beside that.
+    const float right = candidate_->vipType == vip::kNone ? 319 : 260;
+    Node* tag = ui::addFrame(this, {.frame = "green_frame", .box = {right, -5, 0, 0}, .anchor = anchor::kTopRight});
     Label* caption = ui::addLabel(
         tag, {.key = "brain_washing", .size = 21, .anchor = anchor::kCentre, .color = kTagInk, .bold = true});
     caption->setShadow(kTagShadow, {1.5, 0});

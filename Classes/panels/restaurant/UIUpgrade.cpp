@@ -41,7 +41,8 @@ void UIUpgrade::showUpgradeSituation(const BVUpgradeSituationVO* situation) {
     if (situation->level) upgradeButton_->setVal(situation->level->buildPrice);
     upgradeButton_->setEnabled(situation->canUpgrade);
     bar_->setRatio(situation->ratio);
-    progress_->setText(format("%d/%d", situation->done, situation->needed));
+    // The top level has no goal to count towards.
+    progress_->setText(situation->needed > 0 ? format("%d/%d", situation->done, situation->needed) : "");
 }
 
 void UIUpgrade::onUpgradeBtnClick() {
