@@ -30,7 +30,8 @@ std::string doubleDensityName(std::string file) {
     return file.insert(dot == std::string::npos ? file.size() : dot, "@2x");
 }
 
-bool canHaveMipmaps(PixelSize size) {
+bool getsMipmaps(Texture::Mipmaps wish, PixelSize size) {
+    if (wish == Texture::Mipmaps::no) return false;
     if (std::has_single_bit<unsigned>(size.width) && std::has_single_bit<unsigned>(size.height)) return true;
     return std::strstr(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_OES_texture_npot") != nullptr;
 }
@@ -58,7 +59,7 @@ Texture* Texture::load(const std::string& file, float pixelsPerPoint, Mipmaps mi
     texture->path_ = path;
     texture->mipmaps_ = mipmaps;
     cache()[file] = texture;
-    if (uploadsOnLoad && gpu::context != 0) uploads::start(texture, path);
+    if (uploadsOnLoad && gpu::context != 0) uploads::start(texture, path, getsMipmaps(mipmaps, *size));
     return texture;
 }
 
@@ -137,27 +138,29 @@ void Texture::reallocate(PixelSize size, float pixelsPerPoint) {
 }
 
 void Texture::upload() {
-    std::optional<Image> decoded;
+    uploads::Levels decoded;
     if (!path_.empty()) {
-        decoded = uploads::takePicture(this, path_);
-        if (!decoded) {
+        decoded = uploads::takePicture(this, path_, getsMipmaps(mipmaps_, pixelSize_));
+        if (decoded.empty()) {
             reportBadAsset("file", path_, "is a damaged picture");
-            decoded = Image({1, 1});
+            decoded.emplace_back(PixelSize{1, 1});
         }
     }
-    const Image& image = decoded ? *decoded : image_;
-    const bool hasPicture = !image.pixels.empty();
-    const PixelSize size = hasPicture ? image.size : pixelSize_;
+    const auto store = [this](int level, const Image& image) {
+        const bool hasPicture = !image.pixels.empty();
+        const PixelSize size = hasPicture ? image.size : pixelSize_;
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     hasPicture ? image.pixels.data() : nullptr);
+    };
 
     name_.context = gpu::context;
     glGenTextures(1, &name_.id);
     glBindTexture(GL_TEXTURE_2D, name_.id);
-    hasMipmaps_ = decoded && mipmaps_ == Mipmaps::yes && canHaveMipmaps(size);
+    hasMipmaps_ = decoded.size() > 1;
     // Told beforehand, the driver makes room for the mipmaps at once, and need not move the picture later.
     if (hasMipmaps_) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 hasPicture ? image.pixels.data() : nullptr);
-    if (hasMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+    if (decoded.empty()) store(0, image_);
+    for (int level = 0; level < std::ssize(decoded); ++level) store(level, decoded[level]);
     samplingChanged_ = true;
 }
 

@@ -2,8 +2,8 @@
 // longer than a loading screen may stand still.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -13,14 +13,17 @@ class Texture;
 
 namespace uploads {
 
-void start(Texture* texture, const std::string& path);
+// A picture, followed by its mipmaps if they were asked for; empty for a damaged file.
+using Levels = std::vector<Image>;
+
+void start(Texture* texture, const std::string& path, bool withMipmaps);
 // Uploads one texture whose picture is ready, if there is any.
 void advance();
 // Waits for them all and uploads them.
 void finish();
 
 // The picture for a texture that is being uploaded: the one that was started for it, or else decoded on the spot.
-std::optional<Image> takePicture(const Texture* texture, const std::string& path);
+Levels takePicture(const Texture* texture, const std::string& path, bool withMipmaps);
 
 }  // namespace uploads
 }  // namespace stage
