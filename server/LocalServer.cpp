@@ -17,8 +17,9 @@ constexpr int kBlocksToTry = 32;
 
 LocalServer::LocalServer(Options options) : options_(std::move(options)) {
     if (options_.address == "0.0.0.0" || options_.address.find(':') != std::string::npos) {
-        throw std::runtime_error("Replies send the game to the server's address, so give the IPv4 address or the "
-                                 "host name by which the game reaches this machine.");
+        throw std::runtime_error(
+            "Replies send the game to the server's address, so give the IPv4 address or the "
+            "host name by which the game reaches this machine.");
     }
     service_ = std::make_unique<Service>(options_);
     if (options_.address.empty()) {
@@ -38,8 +39,9 @@ void LocalServer::stop() {
 void LocalServer::start() {
     if (isRunning() || listenOn(addresses_)) return;
     const std::string others = addresses_.back() == addresses_.front() ? "" : " to " + addresses_.back();
-    throw std::runtime_error(fmt::format("Cannot listen on {}{}: port {} is busy, or the address is not this machine's.",
-                                         addresses_.front(), others, port()));
+    throw std::runtime_error(
+        fmt::format("Cannot listen on {}{}: port {} is busy, or the address is not this machine's.", addresses_.front(),
+                    others, port()));
 }
 
 bool LocalServer::listenOn(const RegionAddresses& addresses) {

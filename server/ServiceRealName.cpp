@@ -47,8 +47,8 @@ bool isWellFormed(const Text& idNumber) {
 std::optional<std::int64_t> birthdayOf(const Text& idNumber) {
     using namespace std::chrono;
     if (!isWellFormed(idNumber)) return std::nullopt;
-    const year_month_day date = year(std::stoi(idNumber.substr(6, 4))) / std::stoi(idNumber.substr(10, 2)) /
-                                std::stoi(idNumber.substr(12, 2));
+    const year_month_day date =
+        year(std::stoi(idNumber.substr(6, 4))) / std::stoi(idNumber.substr(10, 2)) / std::stoi(idNumber.substr(12, 2));
     if (!date.ok()) return std::nullopt;
     return sys_seconds(sys_days(date) - kChinaOffset).time_since_epoch().count();
 }

@@ -43,7 +43,8 @@ bool BVMPGLoading::init(int level, int startCash, int customerCount, int custome
     customerCount_ = customerCount;
     customerCapacity_ = customerCapacity;
     addBackdrops();
-    scheduler().schedule(this, "MPGLoadingResources", {.interval = kTickSeconds, .repeat = kTicks - 1}, [this] { tick(); });
+    scheduler().schedule(this, "MPGLoadingResources", {.interval = kTickSeconds, .repeat = kTicks - 1},
+                         [this] { tick(); });
     initLoadingBar(!UTLanguage::isZH());
     return true;
 }
@@ -51,8 +52,8 @@ bool BVMPGLoading::init(int level, int startCash, int customerCount, int custome
 void BVMPGLoading::addBackdrops() {
     const Size screen = visibleSize();
     for (int layer = 1; layer <= 3; ++layer) {
-        Sprite* picture =
-            board::addSharpPicture(this, format("mpg_loading_l%d.png", layer), screen.centre() + Vec2{layer == 2 ? 50 : 0, 0});
+        Sprite* picture = board::addSharpPicture(this, format("mpg_loading_l%d.png", layer),
+                                                 screen.centre() + Vec2{layer == 2 ? 50 : 0, 0});
         picture->setScale(screen.height / picture->size().height);
     }
 }

@@ -30,7 +30,9 @@ void BVMonopolyGame::analyzeResult(const std::string& key) {
     }
     const int price = model_.calcPaymentVal(key);
     const bool hasPrice = price != 0;
-    const auto onAnswer = [this, hasPrice](const std::string& answer) { hasPrice ? buyGift(answer) : releaseResult(answer); };
+    const auto onAnswer = [this, hasPrice](const std::string& answer) {
+        hasPrice ? buyGift(answer) : releaseResult(answer);
+    };
     addChild(make_auto<UIMonopolyGameSelectPanel>(key, onAnswer, hasPrice, price, model_.get_block_reward_value(key)),
              kLandingZ);
 }
@@ -45,7 +47,8 @@ void BVMonopolyGame::buyGift(const std::string& answer) {
 
 void BVMonopolyGame::releaseResult(const std::string& key) {
     model_.recordResult(key);
-    if (!model_.shouldImplementImmediately(key)) return flyInIconToPack(key + "_icon", model_.get_block_reward_value(key));
+    if (!model_.shouldImplementImmediately(key))
+        return flyInIconToPack(key + "_icon", model_.get_block_reward_value(key));
     applyAtOnce(key);
     checkHealth();
 }
@@ -72,14 +75,16 @@ void BVMonopolyGame::flyInIconToPack(const std::string& frame, int amount) {
 
     const Vec2 centre = visibleSize().centre();
     const float scale = UIMPGPanelBase::getPanelScale();
-    Sprite* icon = ui::addSprite(this, {.frame = frame, .at = centre + Vec2{0, 20 * scale}, .scale = scale, .z = kGainZ});
+    Sprite* icon =
+        ui::addSprite(this, {.frame = frame, .at = centre + Vec2{0, 20 * scale}, .scale = scale, .z = kGainZ});
     board::addNumber(icon, amount, {icon->size().width / 2, -10}, anchor::kCentre, 1);
     board::fadeTogether(icon);
 
     const Vec2 pack = packButton_->position();
     const Vec2 above{pack.x, centre.y + randomInt(50, 100)};
     const Vec2 below{pack.x, pack.y - randomInt(50, 100)};
-    Action* sink = act::sequence({act::delay(0.2f), act::call([icon] { icon->setZOrder(kSinkingGainZ); }), act::fadeOut(0.5f)});
+    Action* sink =
+        act::sequence({act::delay(0.2f), act::call([icon] { icon->setZOrder(kSinkingGainZ); }), act::fadeOut(0.5f)});
     icon->run(act::sequence(
         {act::parallel({act::scaleTo(kGainSeconds, 1), act::bezierTo(kGainSeconds, above, below, pack), sink}),
          act::call([this] {
@@ -100,7 +105,8 @@ void BVMonopolyGame::flyOutIconFromPack(const std::string& frame, int amount) {
          act::parallel({act::sequence({act::delay(0.5f), act::fadeOut(0.5f)}), act::moveTo(1, pack + Vec2{0, 240})}),
          act::call([this] { checkHealth(); }), act::removeSelf()}));
 
-    packButton_->run(act::sequence({make_auto<UTShake>(5, 0.5f), act::call([this] { packButton_->setPosition(kPackHome); })}));
+    packButton_->run(
+        act::sequence({make_auto<UTShake>(5, 0.5f), act::call([this] { packButton_->setPosition(kPackHome); })}));
 }
 
 void BVMonopolyGame::showBulletText(const std::string& text) {

@@ -21,8 +21,8 @@ bool BVToolsLayer::init(Node* target) {
 
 void BVToolsLayer::select(const Touch& touch) {
     const Vec2 point = target_->toLocal(touch.position);
-    const auto touched =
-        std::ranges::find_if(objects_, [&](const objectType& object) { return object.sprite->boundingBox().contains(point); });
+    const auto touched = std::ranges::find_if(
+        objects_, [&](const objectType& object) { return object.sprite->boundingBox().contains(point); });
     selected_ = touched == objects_.end() ? kNone : static_cast<int>(touched - objects_.begin());
 }
 

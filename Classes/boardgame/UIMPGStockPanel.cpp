@@ -23,7 +23,8 @@ Label* addFigure(Node* panel, std::string_view key, Vec2 at, Color color) {
     constexpr Size kBox{100, 30};
     board::addCaption(panel,
                       {.key = key, .size = 18, .box = {at, kBox}, .align = HAlign::right, .anchor = anchor::kTopRight});
-    return board::addCaption(panel, {.size = 18, .box = {at + Vec2{3, 0}, kBox}, .align = HAlign::left, .color = color});
+    return board::addCaption(panel,
+                             {.size = 18, .box = {at + Vec2{3, 0}, kBox}, .align = HAlign::left, .color = color});
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ void UIMPGStockPanel::on_sell_btn_click() {
 }
 
 void UIMPGStockPanel::on_buy_btn_click() {
-    game_->addChild(make_auto<UIMPGStockBuyPanel>(model_, game_, whileAlive(this, &UIMPGStockPanel::refresh_stock_info)),
-                    zOrder() + 1);
+    game_->addChild(
+        make_auto<UIMPGStockBuyPanel>(model_, game_, whileAlive(this, &UIMPGStockPanel::refresh_stock_info)),
+        zOrder() + 1);
 }
 
 void UIMPGStockPanel::refresh_stock_info() {

@@ -51,7 +51,10 @@ BVButton* UIMonopolyGameEntriesPanel::addColumn(int column, const MPGGER& stake)
     addSprite({.frame = "purchase_background", .at = {x, -85}, .anchor = anchor::kTop});
     addFrame({.frame = "mainframe_2", .box = {x, -310, 212, 75}, .anchor = anchor::kTop});
     addSprite({.frame = kStakePictures[column], .at = {x, -192.5}});
-    addLabel({.text = tr("mpg_game_cash_take", stake.cash), .size = 24, .box = {x, -347.5, 200, 75}, .anchor = anchor::kCentre});
+    addLabel({.text = tr("mpg_game_cash_take", stake.cash),
+              .size = 24,
+              .box = {x, -347.5, 200, 75},
+              .anchor = anchor::kCentre});
     BVButton* go = addButton({.centre = {x, -435}, .size = {212, 80}}, [this, column] { onTapGoBtn(column); });
     labelGoButton(go, stake.ticket);
     return go;

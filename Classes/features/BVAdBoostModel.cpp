@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/AdManager.h"
-#include "engine/platform/Audio.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
+#include "engine/platform/Audio.h"
 #include "engine/scene/Scheduler.h"
 #include "features/FeatureSupport.h"
 #include "model/BVGameModel.h"

@@ -51,7 +51,8 @@ Answer noAnswer() {
 
 Answer readVerification(const SdkEvent& event) {
     if (event.errorCode() == kChannelCannotVerifyCode) {
-        return failure(Failure::kChannelCannotVerify, "渠道暂时不提供认证接口，请在渠道用户中心认证后回到游戏可领取奖励");
+        return failure(Failure::kChannelCannotVerify,
+                       "渠道暂时不提供认证接口，请在渠道用户中心认证后回到游戏可领取奖励");
     }
     return readAnswer(event, sdk::kRealNameVerified, failure(Failure::kSdkFailure, "请在渠道弹窗中完成实名认证"))
         .value_or(noAnswer());

@@ -89,14 +89,14 @@ std::vector<MiniTaskDetailVO> BVTaskModel::loadTable() {
     std::vector<MiniTaskDetailVO> rows;
     for (const DataRow& row : DataRow::readAll("task.plist", DataRow::Reading::Lenient)) {
         rows.push_back({.id = row.integer("id"),
-                         .key = row.text("taskDescKey"),
-                         .factorMin = row.real("factorMin"),
-                         .factorMax = row.real("factorMax"),
-                         .relatedKey = row.text("relatedKey"),
-                         .rewardFactor = row.integer("rewardFactor"),
-                         .sauceFactor = row.integer("sauceFactor"),
-                         .dailyFactor = row.integer("dailyFactor"),
-                         .dailyRewardFactor = row.real("dailyRewardFactor")});
+                        .key = row.text("taskDescKey"),
+                        .factorMin = row.real("factorMin"),
+                        .factorMax = row.real("factorMax"),
+                        .relatedKey = row.text("relatedKey"),
+                        .rewardFactor = row.integer("rewardFactor"),
+                        .sauceFactor = row.integer("sauceFactor"),
+                        .dailyFactor = row.integer("dailyFactor"),
+                        .dailyRewardFactor = row.real("dailyRewardFactor")});
     }
     return rows;
 }

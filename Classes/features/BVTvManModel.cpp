@@ -2,8 +2,8 @@
 
 #include "core/AdManager.h"
 #include "core/events/FeatureEvents.h"
-#include "engine/platform/Audio.h"
 #include "engine/base/Format.h"
+#include "engine/platform/Audio.h"
 #include "features/FeatureSupport.h"
 #include "model/BVGameModel.h"
 #include "model/ModelSupport.h"

@@ -28,8 +28,7 @@ constexpr RegionPlaces kCountries[] = {
      "AE AF AM AS AU AZ BD BH BN BT CC CK CN CX CY FJ FM GE GU HK ID IL IN IO IQ IR JO JP KG KH KI KP KR KW KZ LA "
      "LB LK MH MM MN MO MP MV MY NC NF NP NR NU NZ OM PF PG PH PK PN PS PW QA SA SB SG SY TH TJ TK TL TM TO TV TW "
      "UM UZ VN VU WF WS YE"},
-    {"Brazil",
-     "AR BO BR CL CO EC FK GF GY PE PY SR UY VE"},
+    {"Brazil", "AR BO BR CL CO EC FK GF GY PE PY SR UY VE"},
 };
 
 constexpr RegionPlaces kProvinces[] = {

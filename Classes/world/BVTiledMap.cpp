@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "boardgame/VWMPGNpc.h"
 #include "core/Lifetime.h"
 #include "core/UTMath.h"
 #include "engine/base/Format.h"
@@ -18,7 +19,6 @@
 #include "world/Staff.h"
 #include "world/VWCameraMan.h"
 #include "world/VWDecoration.h"
-#include "boardgame/VWMPGNpc.h"
 #include "world/VWMissionNpc.h"
 #include "world/VWTVManNpc.h"
 #include "world/VWTeleportBooth.h"

@@ -143,7 +143,8 @@ void UISyncScene::showGuideSquare(VWObject* object, const std::string& /*text*/)
 }
 
 void UISyncScene::showGuideSquareForSickCus(VWObject* object, const std::string& /*text*/) {
-    if (auto* customer = dynamic_cast<VWCustomer*>(object)) guideSquare()->showAtRect(customer->getSickArea(), customer);
+    if (auto* customer = dynamic_cast<VWCustomer*>(object))
+        guideSquare()->showAtRect(customer->getSickArea(), customer);
 }
 
 void UISyncScene::hideGuideSquare() {

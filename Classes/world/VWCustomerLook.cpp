@@ -15,7 +15,8 @@ namespace {
 std::vector<std::string> foodNamesOf(const std::vector<int>& foodIds) {
     std::vector<std::string> names;
     for (const int id : foodIds) {
-        if (const auto* machine = BVGameModel::getInstance()->tables.machineKind(id)) names.push_back(machine->foodResId);
+        if (const auto* machine = BVGameModel::getInstance()->tables.machineKind(id))
+            names.push_back(machine->foodResId);
     }
     return names;
 }

@@ -37,7 +37,8 @@ public:
     void alias(const std::string& name, const std::string& original) const;
     /// Gives a frame a page of its own: the game's choice of filter for one frame holds for its whole texture.
     void keepApart(const std::string& name) const;
-    /// Saves the memory of mipmaps, for a sheet whose frames the game does not show at much less than half their pixels.
+    /// Saves the memory of mipmaps, for a sheet whose frames the game does not show at much less than half their
+    /// pixels.
     Sheet neverReduced() const;
 
 private:

@@ -13,12 +13,11 @@ void decoration(const Sheet& sheet, const std::string& name, const DecorationFra
     // The game stands the middle of the picture's lower edge level with the footprint's front corner.
     const Size size{span + 2 * frames.overhang, frames.height + span / 4};
     for (int variant = 0; variant < static_cast<int>(frames.variants.size()); ++variant) {
-        sheet.frames(name + named("_m%02d", variant) + "_f%02d", frames.frames, size,
-                            [=](Canvas& c, int, double t) {
-                                c.origin(size.w / 2, frames.height);
-                                Iso s(c);
-                                drawing(c, s, {variant, frames.variants[variant], t});
-                            });
+        sheet.frames(name + named("_m%02d", variant) + "_f%02d", frames.frames, size, [=](Canvas& c, int, double t) {
+            c.origin(size.w / 2, frames.height);
+            Iso s(c);
+            drawing(c, s, {variant, frames.variants[variant], t});
+        });
     }
 }
 

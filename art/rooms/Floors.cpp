@@ -105,8 +105,7 @@ ART(floors) {
     for (int i = 0; i < maps::kFloorSets; ++i) {
         tileSet(named("iso-floor%d.png", i), tileSetSize(maps::kFloorSetRows, maps::kTileHeight),
                 [=](Canvas& c) { drawFloorSet(c, floorSet(i)); });
-        indoors().frame(named("floorSet_m%02d_f00", i), {100, 94},
-                              [=](Canvas& c) { drawSample(c, floorSet(i)); });
+        indoors().frame(named("floorSet_m%02d_f00", i), {100, 94}, [=](Canvas& c) { drawSample(c, floorSet(i)); });
     }
 }
 

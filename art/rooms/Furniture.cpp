@@ -41,7 +41,7 @@ void fireplace(Canvas& c, Iso& s, const Variant& variant) {
     s.block({}, {70, 22, 4}, kStone.dark(0.1), {.round = 2});
     s.block({0, -3, 4}, {62, 16, 46}, variant.color);
     s.block({0, -2, 50}, {70, 20, 5}, kBrown, {.round = 2});
-    
+
     drawItem(c, "🕰️", {-24, 0, 55}, 17);
     drawItem(c, "🕯️", {26, 0, 55}, 15);
     const auto front = s.onLeft({0, 5, 4});

@@ -85,10 +85,10 @@ ART(vehicles) {
         for (const double heading : {1, -1}) {
             // The frames differ by whole pixels only, so the sheet stores one picture for both.
             outdoors().frames(named("vehicles%d_%c", number, heading > 0 ? 'f' : 'b') + "%02d", 2, {192, 180},
-                                    [=](Canvas& c, int frame, double) {
-                                        c.origin(96, 128 - frame * 0.5);
-                                        drawVehicle(c, vehicle, heading);
-                                    });
+                              [=](Canvas& c, int frame, double) {
+                                  c.origin(96, 128 - frame * 0.5);
+                                  drawVehicle(c, vehicle, heading);
+                              });
         }
         ++number;
     }

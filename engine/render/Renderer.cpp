@@ -51,7 +51,8 @@ Rect boundsOf(const std::array<Vec2, kCorners>& corners) {
 }
 
 bool touches(const Rect& visible, const Rect& bounds) {
-    return bounds.maxX() > visible.x && bounds.x < visible.maxX() && bounds.maxY() > visible.y && bounds.y < visible.maxY();
+    return bounds.maxX() > visible.x && bounds.x < visible.maxX() && bounds.maxY() > visible.y &&
+           bounds.y < visible.maxY();
 }
 
 // Below this the shaders' bias picks the full picture anyway, and software drawing is faster when told so.
@@ -139,8 +140,8 @@ void Renderer::drawImage(const Paint& paint, const Rect& source, const Affine& t
 
     const float pointsPerPixel = pass_.target.size.height / pass_.target.viewport.height;
     const Size texels = source.size() * (paint.texture->pixelsPerPoint() * pointsPerPixel);
-    const bool reduced = isMuchReduced(texels.width, corners[1] - corners[0]) ||
-                     isMuchReduced(texels.height, corners[3] - corners[0]);
+    const bool reduced =
+        isMuchReduced(texels.width, corners[1] - corners[0]) || isMuchReduced(texels.height, corners[3] - corners[0]);
     const Quad quad{{{corners[0], {left, bottom}, color, frame},
                      {corners[1], {right, bottom}, color, frame},
                      {corners[2], {right, top}, color, frame},
@@ -216,8 +217,8 @@ void Renderer::flush() {
 void Renderer::submit(const Material& material, std::span<const Quad> quads) {
     material.texture->bind(material.needsMipmaps);
     material.shader->use(*material.texture.get(), {2 / pass_.target.size.width, 2 / pass_.target.size.height, -1, -1});
-    glBlendFuncSeparate(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA, material.additive ? GL_ZERO : GL_ONE,
-                        material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        material.additive ? GL_ZERO : GL_ONE, material.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     const int total = static_cast<int>(quads.size());
     for (int first = 0; first < total; first += kQuadsPerCall) {
         const int count = std::min(total - first, kQuadsPerCall);
@@ -230,7 +231,9 @@ void Renderer::submit(const Material& material, std::span<const Quad> quads) {
 
 void Renderer::addQuad(const Material& material, const Quad& quad, const Rect& bounds) {
     const Size whole = pass_.target.size;
-    batches_.add(material, quad, {bounds.x / whole.width, bounds.y / whole.height, bounds.width / whole.width, bounds.height / whole.height});
+    batches_.add(
+        material, quad,
+        {bounds.x / whole.width, bounds.y / whole.height, bounds.width / whole.width, bounds.height / whole.height});
 }
 
 Shader* Renderer::shaderFor(const Paint& paint) const {

@@ -40,10 +40,10 @@ TEST_F(InterfaceFrames, EveryNameAndAnimationOfTheHelpersIsDrawn) {
 }
 
 TEST_F(InterfaceFrames, AnimationsThatScreensNameThemselvesMove) {
-    for (const char* pattern :
-         {"button_yellow_accelerator%02d", "exclamation_%02d", "accountant_icon%d", "online_status_%d",
-          "glassfragment_%02d", "hacker_bubble_%d", "hallucination_bubble_%d", "pigeon_bubble_%d", "digestion_bubble_%d",
-          "dlusion_bubble_%d", "machine/machine_%02d", "REC/rec_%02d", "conveyerblet/conveyerbelt_%02d"}) {
+    for (const char* pattern : {"button_yellow_accelerator%02d", "exclamation_%02d", "accountant_icon%d",
+                                "online_status_%d", "glassfragment_%02d", "hacker_bubble_%d", "hallucination_bubble_%d",
+                                "pigeon_bubble_%d", "digestion_bubble_%d", "dlusion_bubble_%d", "machine/machine_%02d",
+                                "REC/rec_%02d", "conveyerblet/conveyerbelt_%02d"}) {
         expectPlays(R::getAnimation(pattern, 0.1f, 50), pattern);
     }
     // With any other count the filled bottle would fall out of step with its neighbours.
@@ -80,7 +80,8 @@ TEST_F(InterfaceFrames, PicturesHaveTheShapesThatLayoutsRelyOn) {
 TEST_F(InterfaceFrames, TheTripsReportNeedsNoneOfTheBoardsSheets) {
     const stage::Value blocks = stage::loadPropertyList("monopoly-blocks.plist");
     for (const stage::Value& block : blocks.asArray()) {
-        if (block["shouldImplementImmediately"].asInt() == 0) expectFrame(block["block_key"].asString() + "_report_icon");
+        if (block["shouldImplementImmediately"].asInt() == 0)
+            expectFrame(block["block_key"].asString() + "_report_icon");
     }
 }
 

@@ -27,7 +27,8 @@ protected:
 
         const auto folder = std::filesystem::path(files::find("UI.plist")).parent_path();
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            if (file.path().extension() != ".plist" || !exists(std::filesystem::path(file).replace_extension(".png"))) continue;
+            if (file.path().extension() != ".plist" || !exists(std::filesystem::path(file).replace_extension(".png")))
+                continue;
             const Value sheet = loadPropertyList(file.path().filename().string());
             for (const auto& [name, frame] : sheet["frames"].asMap()) frameNames.insert(name);
         }

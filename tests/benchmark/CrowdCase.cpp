@@ -25,7 +25,8 @@ struct Logic {
 Logic measureLogic(playtest::Driver& game) {
     game.wait(kSettlingSeconds);
     std::vector<double> frames;
-    for (int frame = 0; frame < kMeasuredFrames; ++frame) frames.push_back(benchmark::milliseconds([&] { game.step(); }));
+    for (int frame = 0; frame < kMeasuredFrames; ++frame)
+        frames.push_back(benchmark::milliseconds([&] { game.step(); }));
     return {std::reduce(frames.begin(), frames.end()) / kMeasuredFrames, std::ranges::max(frames)};
 }
 

@@ -173,8 +173,13 @@ TEST_F(Drawing, RenderTextureCapturesDuringAFrameAndSaves) {
 
 TEST_F(Drawing, FiniteParticlesFlyAndRemoveThemselves) {
     loadSheet();
-    writePlist("burst.plist", ValueMap{{"frame", "white"}, {"duration", 0.1},  {"maxParticles", 5},      {"rate", 1000},
-                                       {"angle", 0},       {"speed", 100},     {"startColor", "#FF0000"}});
+    writePlist("burst.plist", ValueMap{{"frame", "white"},
+                                       {"duration", 0.1},
+                                       {"maxParticles", 5},
+                                       {"rate", 1000},
+                                       {"angle", 0},
+                                       {"speed", 100},
+                                       {"startColor", "#FF0000"}});
     const Ref<Particles> burst = place(Particles::fromFile("burst.plist"), {50, 50});
     pass(0.5);
     EXPECT_EQ(burst->particleCount(), 5u);

@@ -44,9 +44,17 @@ protected:
         writePng("diamonds@2x.png", {192, 48}, [](int x, int y) {
             return std::abs(x % 96 - 47.5) / 2 + std::abs(y - 23.5) > 26 ? color::kClear : x < 96 ? kLeaf : kAccent;
         });
-        writePlist("sparks.plist", ValueMap{{"texture", "disc.png"}, {"angleVariance", 25}, {"speed", 220}, {"gravityY", -260},
-                                            {"startSize", 16}, {"endSize", 4}, {"startColor", "#FFB020"}, {"endColor", "#FF402000"}});
-        folder.write("dots.fnt", "common lineHeight=48 base=40\npage id=0 file=\"disc.png\"\nchar id=111 width=48 height=48 xadvance=50");
+        writePlist("sparks.plist", ValueMap{{"texture", "disc.png"},
+                                            {"angleVariance", 25},
+                                            {"speed", 220},
+                                            {"gravityY", -260},
+                                            {"startSize", 16},
+                                            {"endSize", 4},
+                                            {"startColor", "#FFB020"},
+                                            {"endColor", "#FF402000"}});
+        folder.write(
+            "dots.fnt",
+            "common lineHeight=48 base=40\npage id=0 file=\"disc.png\"\nchar id=111 width=48 height=48 xadvance=50");
     }
 
     Label* addText(const std::string& text, float size, Vec2 corner, Node* parent = nullptr) {
@@ -64,8 +72,9 @@ protected:
 
     void addTexts() {
         float y = 630;
-        for (const char* text : {"Today’s special: crème brûlée", "Добро пожаловать в ресторан", "欢迎光临，请排队点餐。",
-                                 "いらっしゃいませ、ご注文は？", "어서 오세요, 주문하시겠어요?"}) {
+        for (const char* text :
+             {"Today’s special: crème brûlée", "Добро пожаловать в ресторан", "欢迎光临，请排队点餐。",
+              "いらっしゃいませ、ご注文は？", "어서 오세요, 주문하시겠어요?"}) {
             y -= 42;
             addText(text, 26, {20, y});
             addText(text, 26, {430, y})->setBold();

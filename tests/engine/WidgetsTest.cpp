@@ -46,7 +46,11 @@ TEST_F(Widgets, ButtonTakesOrPassesATap) {
         {"click", [](Button&) {}},
         {"click", [](Button& b) { b.setOpacity(0); }},
         {"click", [](Button& b) { b.setScaleX(-1), b.setX(40); }},
-        {"click", [](Button& b) { Node* parent = b.parent(); b.removeFromParent(), parent->addChild(&b); }},
+        {"click",
+         [](Button& b) {
+             Node* parent = b.parent();
+             b.removeFromParent(), parent->addChild(&b);
+         }},
         {"belowclick", [](Button& b) { b.setSwallowsTouches(false); }},
         {"below", [](Button& b) { b.parent()->setVisible(false); }},
         {"below", [](Button& b) { b.setEnabled(false); }},

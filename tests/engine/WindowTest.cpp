@@ -24,17 +24,23 @@ protected:
     }
     static SDL_Event mouse(bool down, int x, int y) {
         return {.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
-                           .button = SDL_BUTTON_LEFT, .state = down, .x = x, .y = y}};
+                           .button = SDL_BUTTON_LEFT,
+                           .state = down,
+                           .x = x,
+                           .y = y}};
     }
     static SDL_Event motion(int x, int y) { return {.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}; }
     static SDL_Event key(bool down, SDL_Keycode code, Uint16 modifiers = 0) {
-        return {.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {.sym = code, .mod = modifiers}}};
+        return {
+            .key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .keysym = {.sym = code, .mod = modifiers}}};
     }
     static SDL_Event windowEvent(Uint8 what) { return {.window = {.type = SDL_WINDOWEVENT, .event = what}}; }
 
     void traceTouches() {
         const auto at = [this](const char* phase) {
-            return [=, this](Touch& touch) { return trace += format("%s %.0f,%.0f ", phase, touch.position.x, touch.position.y), true; };
+            return [=, this](Touch& touch) {
+                return trace += format("%s %.0f,%.0f ", phase, touch.position.x, touch.position.y), true;
+            };
         };
         listenToTouch(addNode(), {at("down"), at("move"), at("up"), at("cancel"), true});
     }
@@ -42,8 +48,9 @@ protected:
 
 TEST_F(DoubleSizeWindow, MouseIsOneFingerAndRealOnesPassThrough) {
     traceTouches();
-    EXPECT_EQ(send({motion(5, 5), mouse(true, 20, 40), motion(20, 40), motion(30, 40), mouse(false, 30, 40), motion(9, 9)}),
-              "down 10,80 move 15,80 up 15,80 ");
+    EXPECT_EQ(
+        send({motion(5, 5), mouse(true, 20, 40), motion(20, 40), motion(30, 40), mouse(false, 30, 40), motion(9, 9)}),
+        "down 10,80 move 15,80 up 15,80 ");
     EXPECT_EQ(send({{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 7, .x = 0.5f, .y = 0.25f}},
                     {.tfinger = {.type = SDL_FINGERUP, .fingerId = 7, .x = 0.5f, .y = 0.25f}}}),
               "down 100,75 up 100,75 ");

@@ -22,12 +22,9 @@ protected:
 TEST_F(RealName, EveryVerificationEndsWithExactlyOneResult) {
     constexpr int kNone = BVGameModel::kNoBirthday;
     const std::pair<const char*, std::pair<int, int>> kCases[] = {
-        {"given player adult", {0, 661881600}},
-        {"given player minor", {0, 1545494400}},
-        {"given player unverified", {-1, kNone}},
-        {"answer real-name-verify 10064", {-2, kNone}},
-        {"answer real-name-verify 10061", {-1, kNone}},
-        {"answer real-name-verify malformed", {-1, kNone}},
+        {"given player adult", {0, 661881600}},           {"given player minor", {0, 1545494400}},
+        {"given player unverified", {-1, kNone}},         {"answer real-name-verify 10064", {-2, kNone}},
+        {"answer real-name-verify 10061", {-1, kNone}},   {"answer real-name-verify malformed", {-1, kNone}},
         {"answer real-name-verify garbled", {-1, kNone}},
     };
     enter();

@@ -33,7 +33,8 @@ TEST_F(Tutorial, EveryMachineAndCartHasAnIntroductionThatFitsTheDialog) {
         }
         for (const auto& [id, cart] : model().tables.medicalCartKinds) {
             if (levelOf(id) > 1) continue;
-            for (const int line : {0, 1, 2}) expectToFit(tr(stage::format("medical_cart_desc_%d_%d", kindOf(id), line)));
+            for (const int line : {0, 1, 2})
+                expectToFit(tr(stage::format("medical_cart_desc_%d_%d", kindOf(id), line)));
         }
     }
     game.run("expect missing empty");

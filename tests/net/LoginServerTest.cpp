@@ -80,7 +80,8 @@ TEST_F(LoginServer, AFaultyListChangesNothing) {
 
     const std::string withoutLast = servers.serverList(7200).substr(0, good.find("\"ChinaSouth\""));
     std::vector<std::string> lists = {"", "[]", std::string(200000, '['), withoutLast + R"("Mars":["h:1"]})"};
-    for (const char* member : {"[]", "3", "[3]", R"(["h"])", R"(["h:"])", R"([":1"])", R"(["h:70000"])", R"(["h:1x"])"}) {
+    for (const char* member :
+         {"[]", "3", "[3]", R"(["h"])", R"(["h:"])", R"([":1"])", R"(["h:70000"])", R"(["h:1x"])"}) {
         lists.push_back(withoutLast + "\"ChinaSouth\":" + member + "}");
     }
     for (const std::string& list : lists) {

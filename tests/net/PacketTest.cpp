@@ -46,7 +46,8 @@ TEST(NetTexts, EmailAddresses) {
     for (const char* good : {"ann.lee@example.org", "a_b_c@mail.example.org"}) {
         EXPECT_TRUE(Service::checkIfStrIsEmail(good)) << good;
     }
-    for (const std::string& bad : {""s, "ann@example"s, "@example.org"s, "a b@example.org"s, std::string(100000, 'a')}) {
+    for (const std::string& bad :
+         {""s, "ann@example"s, "@example.org"s, "a b@example.org"s, std::string(100000, 'a')}) {
         EXPECT_FALSE(Service::checkIfStrIsEmail(bad)) << bad.substr(0, 20);
     }
 }
@@ -67,8 +68,9 @@ TEST(NetTexts, DigitsAndBits) {
 }
 
 TEST(NetTexts, PlacesBelongToRegions) {
-    const std::pair<const char*, const char*> countries[] = {
-        {"NZ", "Asia"}, {"ZA", "America"}, {"GS", "Europe"}, {"VE", "Brazil"}, {"ZW", ""}, {"us", ""}, {"USA", ""}, {"", ""}};
+    const std::pair<const char*, const char*> countries[] = {{"NZ", "Asia"},   {"ZA", "America"}, {"GS", "Europe"},
+                                                             {"VE", "Brazil"}, {"ZW", ""},        {"us", ""},
+                                                             {"USA", ""},      {"", ""}};
     for (const auto& [code, region] : countries) EXPECT_EQ(Service::getServerKeyByCountryCode(code), region) << code;
     EXPECT_EQ(Service::getServerKeyFromRegion("内蒙古"), "ChinaNorth");
     EXPECT_EQ(Service::getServerKeyFromRegion("江西"), "ChinaSouth");

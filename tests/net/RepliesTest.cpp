@@ -153,7 +153,8 @@ TEST_F(Replies, RealNames) {
 
 TEST_F(Replies, PlainTextAnswers) {
     useLoginServer(kAmerica);
-    const std::pair<const char*, long> times[] = {{" 1700000000s", 1700000000}, {"", 0}, {"soon", 0}, {"2147483648", 0}};
+    const std::pair<const char*, long> times[] = {
+        {" 1700000000s", 1700000000}, {"", 0}, {"soon", 0}, {"2147483648", 0}};
     for (const auto& [body, time] : times) {
         servers.answerText("/timestamp", body);
         EXPECT_EQ(OUTCOME(getTimeStampFromWeb(done)).number, time) << body;

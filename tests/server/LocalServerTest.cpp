@@ -69,8 +69,8 @@ TEST(ServerProgram, ReportsABusyPortAndServesUntilItIsAskedToEnd) {
     LocalServer rival({.dataDir = folder.path() / "rival"});
     const std::string address = rival.addresses().front();
     // The shell prints its process id, which the program then takes over.
-    const std::string command = "echo $$; exec '" MOSSGATE_SERVER "' --address " + address + " --data '" +
-                                folder.path().string() + "' 2>&1";
+    const std::string command =
+        "echo $$; exec '" MOSSGATE_SERVER "' --address " + address + " --data '" + folder.path().string() + "' 2>&1";
     const auto lineOf = [](FILE* output) {
         char line[200];
         return std::string(fgets(line, sizeof line, output) ? line : "");

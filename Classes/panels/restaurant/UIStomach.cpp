@@ -31,8 +31,8 @@ Sprite* addOrgan(Node* parent) {
 void addEcho(Node* parent, float restBefore, float restAfter) {
     Sprite* echo = addOrgan(parent);
     echo->setOpacity(kEchoOpacity);
-    echo->run(act::forever(
-        act::sequence({act::delay(restBefore), act::scaleTo(0, 1.1f), act::scaleTo(2 * kBeat, 1), act::delay(restAfter)})));
+    echo->run(act::forever(act::sequence(
+        {act::delay(restBefore), act::scaleTo(0, 1.1f), act::scaleTo(2 * kBeat, 1), act::delay(restAfter)})));
 }
 
 }  // namespace

@@ -17,8 +17,14 @@ const Commands kCommands{
     {"print FIELD...",
      [](Driver& driver, const Args& args) { std::cout << toJson(driver, args.words()) << std::endl; }},
     {"shot FILE", [](Driver& driver, const Args& args) { driver.shot(args.text(0)); }},
-    {"expect FIELD VALUE...", [](Driver& driver, const Args& args) { expectWithin(driver, 0, {args, 0}); }},
-    {"await S FIELD VALUE...", [](Driver& driver, const Args& args) { expectWithin(driver, args.number(0), {args, 1}); }},
+    {"expect FIELD VALUE...",
+     [](Driver& driver, const Args& args) {
+         expectWithin(driver, 0, {args, 0});
+     }},
+    {"await S FIELD VALUE...",
+     [](Driver& driver, const Args& args) {
+         expectWithin(driver, args.number(0), {args, 1});
+     }},
 };
 
 }  // namespace

@@ -98,9 +98,12 @@ FieldValue layout(BVScene&) {
 }
 
 const Fields kFields{
-    worldField("zoom", [](BVScene& scene) { return whole(scene.map()->scale() * 100); }, true),
-    worldField("drops", [](BVScene& scene) -> FieldValue { return std::ssize(scene.overlay()->drops()); }, true),
-    worldField("mode", [](BVScene& scene) -> FieldValue { return scene.isInEditMode() ? "edit" : "play"; }, true),
+    worldField(
+        "zoom", [](BVScene& scene) { return whole(scene.map()->scale() * 100); }, true),
+    worldField(
+        "drops", [](BVScene& scene) -> FieldValue { return std::ssize(scene.overlay()->drops()); }, true),
+    worldField(
+        "mode", [](BVScene& scene) -> FieldValue { return scene.isInEditMode() ? "edit" : "play"; }, true),
     worldField("camera-x", [](BVScene& scene) { return whole(cameraPoint(scene).x); }),
     worldField("camera-y", [](BVScene& scene) { return whole(cameraPoint(scene).y); }),
     worldField("objects", objects),

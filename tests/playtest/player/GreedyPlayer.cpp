@@ -83,7 +83,8 @@ bool GreedyPlayer::grow() {
 
 // Takes the next step towards a machine of that kind: a line, a slot, or the machine itself.
 bool GreedyPlayer::tryBuilding(const BVDetailedFoodMachineVO& kind) {
-    if (model_.getNextNewLineX() >= 0 && std::ssize(model_.machines) >= kMachinesBeforeNextLine * model_.getLineCount()) {
+    if (model_.getNextNewLineX() >= 0 &&
+        std::ssize(model_.machines) >= kMachinesBeforeNextLine * model_.getLineCount()) {
         if (model_.cash < model_.getNextNewLine()->buildPrice) return false;
         buildLine();
         return true;
