@@ -84,4 +84,13 @@ TEST(Decorations, EveryOneIsDrawnAndEveryVariantHasAPrice) {
     EXPECT_THAT(variants, testing::ContainerEq(priced));
 }
 
+// The game shifts decorations of these names by fixed amounts, which would put our drawings in the wrong place.
+TEST(Decorations, NoneTakesANameThatTheGameMoves) {
+    for (const char* moved : {"office", "sm_tools", "anquandiyi", "potato&noodles", "plant1", "bike", "cook_cloth",
+                              "cook_dec", "sex_desk", "npc_desk", "charts", "left_06_special", "safetyFirst",
+                              "Guard_Room", "Fence", "Hospital_Logo", "Hospital_Logo_2"}) {
+        EXPECT_EQ(maps::indexOf(maps::kProps, moved), -1) << moved;
+    }
+}
+
 }  // namespace

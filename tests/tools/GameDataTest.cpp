@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "tools/data/AskedKeys.h"
@@ -112,6 +114,21 @@ TEST(GameData, EveryKeyThatTheCodeAsksForHasATextAndNoTextIsIdle) {
         asked.readList(listIn);
         EXPECT_THAT(complaintOf([&] { asked.check(texts(lines, lines)); }), HasSubstr(complaint));
     }
+}
+
+// A code that our server may send and that has no text would reach the player as its bare key.
+TEST(GameData, EveryCodeThatTheServerSendsHasAText) {
+    std::ifstream header(MOSSGATE_SOURCE_DIR "/Classes/net/Protocol.h");
+    const std::string source{std::istreambuf_iterator<char>(header), {}};
+    const size_t begin = source.find("namespace ResultCode");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string codes = source.substr(begin, source.find('}', begin) - begin);
+    const std::regex value("= (\\d+),");
+    int found = 0;
+    for (std::sregex_iterator code(codes.begin(), codes.end(), value), end; code != end; ++code, ++found) {
+        EXPECT_TRUE(sources().texts.has("SVR_ERR_" + (*code)[1].str())) << (*code)[1];
+    }
+    EXPECT_GT(found, 20);
 }
 
 TEST(GameData, DerivedTextsFollowTheirLanguage) {
