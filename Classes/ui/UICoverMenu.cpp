@@ -1,4 +1,6 @@
 // What the cover offers beside the way in: the slide-out menu with language and cloud download, and the announcement.
+#include <algorithm>
+
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "core/events/AccountEvents.h"
@@ -105,9 +107,13 @@ void UICover::checkIfHasAnnouncement() {
 }
 
 void UICover::onAnnouncementEvent(const std::string& text) {
-    const Vec2 tip = size().centre() + Vec2{-150, 140};
+    // The bubble hangs from the logo, but no lower than it takes to leave the account's name readable above it.
+    constexpr float kBubbleHeight = 250;
+    const float highest = accountLabel_->boundingBox().y - kMenuMargin;
+    Vec2 tip = size().centre() + Vec2{-150, 140};
+    tip.y = std::min(tip.y, highest - kBubbleHeight / 2);
     const float width = size().width / 2 - 195;
-    ui::addFrame(this, {.frame = "frame_dialogue", .box = {tip, Size{width, 250}}, .anchor = anchor::kRight});
+    ui::addFrame(this, {.frame = "frame_dialogue", .box = {tip, Size{width, kBubbleHeight}}, .anchor = anchor::kRight});
     ui::addSprite(this, {.frame = "frame_dialogue_direction", .at = tip - Vec2{0, 30}, .anchor = anchor::kTopLeft});
 
     auto* view = make<ScrollView>(ScrollView::Direction::vertical, Size{width, 180});

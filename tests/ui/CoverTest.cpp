@@ -4,10 +4,13 @@
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "core/events/AccountEvents.h"
+#include "engine/events/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "model/BVGameModel.h"
+#include "net/BVNetworkService.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "tests/support/RecordingPlatform.h"
@@ -83,6 +86,29 @@ TEST(Cover, TheMenuStillOpensAfterALoginDuringItsSlide) {
     game.run("await 15 texts 在线提示\ntap-frame option\nwait 0.1");
     emit(AUTO_LOGIN_SUCCESS);
     game.run("wait 0.5\nexpect frames not language\ntap-frame option\nwait 0.5\nexpect frames language");
+}
+
+TEST(Cover, ABrokenCloudSaveLeavesTheLocalOneAndNoTapEntersWhileItIsFetched) {
+    playtest::Driver game;
+    game.run("given cash 1234\nawait 15 texts 在线提示");
+    bool uploaded = false;
+    BVNetworkService::getInstance()->uploadData({1, 2, 3}, [&](const MetaResponse& reply) { uploaded = reply.ok; });
+    ASSERT_TRUE(game.waitUntil([&] { return uploaded; }, 5));
+    game.run("tap-frame option\nwait 0.5");
+
+    // The cloud button, and a tap on the cover before the server can answer.
+    const auto buttons = shown<Sprite>();
+    const auto cloud =
+        std::ranges::find_if(buttons, [](Sprite* sprite) { return sprite->frameName() == "cloud_download_cl"; });
+    ASSERT_NE(cloud, buttons.end());
+    const Vec2 button = playtest::aimAt(**cloud);
+    input().touchesBegan({{0, button}});
+    input().touchesEnded({{0, button}});
+    input().touchesBegan({{0, {568, 60}}});
+    input().touchesEnded({{0, {568, 60}}});
+    game.run("await 2 texts has 2025.06.02\nwait 0.5\nexpect scene cover\ntap-text 确定按钮");
+    game.run("await 3 texts save_not_restored\nexpect scene cover\nwait 0.5\ntap-text 警告确认按钮");
+    game.run("wait 0.5\ntap 568 60\nawait 2 scene restaurant\nwait 1\nexpect cash 1234");
 }
 
 TEST(Cover, TheEditionsLogoutWarnsAndClosesTheGame) {
