@@ -21,6 +21,10 @@ constexpr int kAboveAll = 1'000'000;
 constexpr const char* kWinnings[] = {"mpg_cash",      "mpg_oil",           "cus",  "advence_cus", "sauce",
                                      "line_speed_up", "all_line_speed_up", "stock"};
 
+constexpr const char* kFloatingLines =
+    "cash_is_not_enough_label|stock_keep_(up|down)|sell_stock_text|"
+    "stock_empty_text|cash_not_enough_air_coin|bought_air_coin_text";
+
 // The panel stays until the next one takes its place.
 void show(Tour& tour, const std::string& stop, stage::Node* panel, double seconds = 0.3) {
     stage::Scene* scene = stage::director().runningScene();
@@ -58,6 +62,13 @@ void visitPanels(Tour& tour, BVMonopolyGame* trip) {
     show(tour, "board-exchange", make_auto<UIMPGStockPanel>(trip->model(), trip, [] {}));
     show(tour, "board-exchange-buy", make_auto<UIMPGStockBuyPanel>(&trip->model(), trip, [] {}));
     trip->removeChildByTag(kAboveAll);
+
+    // The lines that float up over the board, in the box that they have there.
+    trip->showBulletText(tr("stock_keep_up"));
+    tour.game.wait(0.8);
+    tour.look("board-news", trip);
+    tour.rotate(tour.texts(kFloatingLines));
+    tour.game.wait(3);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "boardgame/UIMPGPanelBase.h"
+#include "boardgame/UIMpgGuidingPanel.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Font.h"
@@ -63,6 +65,13 @@ bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin()) && outer.contains({inner.maxX(), inner.maxY()});
 }
 
+// The restaurant's panels and the board game's pop-ups alike.
+const Node* panelOf(const Label& label) {
+    if (const Node* panel = ancestor<UIPanelBase>(label)) return panel;
+    if (const Node* panel = ancestor<UIMPGPanelBase>(label)) return panel;
+    return ancestor<UIMpgGuidingPanel>(label);
+}
+
 // Such as by the edge of a list that scrolls.
 bool isCutOff(const Label& label) {
     const Rect ink = inkOf(label);
@@ -89,7 +98,7 @@ std::optional<std::string> problemOf(const Label& label) {
             return "spills out of its button";
         }
     }
-    if (const auto* panel = ancestor<UIPanelBase>(label); panel && !isCutOff(label)) {
+    if (const Node* panel = panelOf(label); panel && !isCutOff(label)) {
         // A panel's first child is its frame.
         if (!encloses(panel->children().front()->worldBox(), ink)) return "spills out of its panel";
         if (!encloses({{}, visibleSize()}, ink)) return "leaves the screen";
