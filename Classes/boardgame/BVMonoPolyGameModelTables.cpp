@@ -17,19 +17,25 @@ Vec2 offsetOf(const Value& row, const std::string& name) {
     return {row[name + "_offset_x"].asInt(), row[name + "_offset_y"].asInt()};
 }
 
-// "name_x_y_z"
-BVMonoPolyGameModel::MPGDec parseDecoration(const std::string& code) {
-    std::vector<std::string> pieces = split_by(code, "_");
-    pieces.resize(4);
-    BVMonoPolyGameModel::MPGDec decoration{.frameName = pieces[0]};
+// A number that does not parse is logged and leaves the value as it was.
+template <class Parse>
+void parseInto(Parse parse) {
     try {
-        decoration.offset = {std::stof(pieces[1]), std::stof(pieces[2])};
-        decoration.zOrder = std::stoi(pieces[3]);
+        parse();
     } catch (const std::invalid_argument&) {
         logLine("BVMonopolyGame => mpg_dec invalid_argument");
     } catch (const std::out_of_range&) {
         logLine("BVMonopolyGame => mpg_dec out_of_range");
     }
+}
+
+// "name_x_y_z". The place is kept only when both of its numbers parse; the depth stands on its own.
+BVMonoPolyGameModel::MPGDec parseDecoration(const std::string& code) {
+    std::vector<std::string> pieces = split_by(code, "_");
+    pieces.resize(4);
+    BVMonoPolyGameModel::MPGDec decoration{.frameName = pieces[0]};
+    parseInto([&] { decoration.offset = {std::stof(pieces[1]), std::stof(pieces[2])}; });
+    parseInto([&] { decoration.zOrder = std::stoi(pieces[3]); });
     return decoration;
 }
 

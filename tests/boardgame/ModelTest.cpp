@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <tuple>
 
 #include "boardgame/BVMonoPolyGameModel.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Files.h"
 #include "tests/support/Sandbox.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -83,6 +88,40 @@ TEST_F(BoardModel, NewsMovesOnePriceAndSharesKeepTheirAveragePrice) {
     EXPECT_EQ(model.sellStock(), 5 * usual);
     EXPECT_EQ(model.get_cash_value(), 5 * usual);
     EXPECT_EQ(model.getStockHoldNum(), 0);
+}
+
+TEST_F(BoardModel, ADecorationWithABadNumberIsLoggedAndStillPlaced) {
+    const std::string shipped = std::filesystem::path(stage::files::find("monopoly-map.plist")).parent_path();
+    const support::TempFolder tables;
+    std::string rows;
+    for (const auto& [first, second, third] : {std::tuple{"cloud_1.5_-2_7", "END", "bush_1e99_2_4"},
+                                               {"rock_x_2_3", "never_1_1_1", "END"},
+                                               {"tree_1_2_deep", "never_1_1_1", "never_1_1_1"},
+                                               {"END", "END", "END"}}) {
+        rows += stage::format(
+            "<dict><key>decoration_code_l0</key><string>%s</string><key>decoration_code_l1</key><string>%s</string>"
+            "<key>decoration_code_l2</key><string>%s</string></dict>",
+            first, second, third);
+    }
+    tables.write("monopoly-decs.plist",
+                 "<?xml version=\"1.0\"?><plist version=\"1.0\"><array>" + rows + "</array></plist>");
+    stage::files::setResourceRoot(tables.path());
+    stage::files::addSearchPath(shipped);
+
+    model.initGame(0, false);
+    const auto placed = [&](int level) {
+        std::vector<std::tuple<std::string, float, float, int>> found;
+        for (const auto& dec : model.get_mpg_decs_by_level(level)) {
+            found.emplace_back(dec.frameName, dec.offset.x, dec.offset.y, dec.zOrder);
+        }
+        return found;
+    };
+    using Placed = std::vector<std::tuple<std::string, float, float, int>>;
+    EXPECT_EQ(placed(0), (Placed{{"cloud", 1.5f, -2, 7}, {"rock", 0, 0, 3}, {"tree", 1, 2, 0}}));
+    EXPECT_EQ(placed(1), Placed{});
+    EXPECT_EQ(placed(2), (Placed{{"bush", 0, 0, 4}}));
+    EXPECT_EQ(sandbox.log.count("BVMonopolyGame => mpg_dec invalid_argument"), 2);
+    EXPECT_EQ(sandbox.log.count("BVMonopolyGame => mpg_dec out_of_range"), 1);
 }
 
 }  // namespace
