@@ -58,6 +58,8 @@ TEST(GameData, ABrokenCellIsReportedWithItsFileAndLine) {
         {"levels", 1, "conditionCustomerNum", "9", "a level has one condition"},
         {"task", 0, "taskDescKey", "juggle", "there is no text for the key juggle"},
         {"task", 0, "relatedKey", "population", "this task can be drawn at a population of 0"},
+        {"task", 2, "taskDescKey", "recruit_customers", "recruit_customers is taken or belongs to no kind of task"},
+        {"task", 0, "taskDescKey", "SVR_ERR_1", "SVR_ERR_1 is taken or belongs to no kind of task"},
         {"decoration", 1, "mutantId", "3", "mutantId must be 2"},
         {"tvman-rewards", 2, "times", "1", "times must rise from 0"},
         {"monopoly-blocks", 0, "shouldImplementImmediately", "1", "penalties and stock moves apply at once"},

@@ -219,12 +219,31 @@ void checkTasks(const GameData& data) {
                                               {11, "having_specific_type_of_cusomers"},
                                               {12, "have_num_of_certain_sauce"},
                                               {13, "share_screenshot"}};
+    // The game counts each kind under its key, and a task whose key it never counts could not be finished.
+    std::set<std::string> missing{"recruit_customers",
+                                  "recruit_specific_customers",
+                                  "use_green_essence",
+                                  "help_customers_degiest",
+                                  "expel_customers",
+                                  "recuit_elite_customers",
+                                  "satisfy_customers",
+                                  "satisfy_specific_customers",
+                                  "trigger_happy_mode",
+                                  "speed_up_customer_service",
+                                  "consume_sauces",
+                                  "having_specific_type_of_cusomers",
+                                  "have_num_of_certain_sauce",
+                                  "share_screenshot",
+                                  "speed_up_sauce_production",
+                                  "speed_up_machine_upgrade",
+                                  "upgrade_food_machines"};
     const Table& tasks = data.table("task");
     requireNumbered(tasks, 0);
     tasks.back().require(tasks.back().integer("id") >= fixedIds.rbegin()->first, "tasks with fixed ids are missing");
     for (const Row& row : tasks) {
         const std::string& key = row.text("taskDescKey");
         requireText(data, row, key);
+        row.require(missing.erase(key) == 1, key + " is taken or belongs to no kind of task");
         requirePositive(row, {"rewardFactor"});
         requireNumbers(row, {"sauceFactor", "dailyFactor", "dailyRewardFactor"});
         row.require(row.real("factorMax") >= row.real("factorMin"), "factorMax is below factorMin");
@@ -237,6 +256,7 @@ void checkTasks(const GameData& data) {
             row.require(row.real("factorMin") >= 1, "the task could ask for nothing");
         }
     }
+    if (!missing.empty()) tasks.back().require(false, "no task has the key " + *missing.begin());
 }
 
 void checkDecorations(const GameData& data) {
