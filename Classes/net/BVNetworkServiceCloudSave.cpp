@@ -28,7 +28,7 @@ std::string uidText(std::uint32_t uid) {
 }
 
 std::string saltedDigest(const std::string& text, const std::string& salt) {
-    return MD5(text + "&" + MD5(salt).toStr()).toStr();
+    return MD5(stage::format("%s&%s", text, MD5(salt).toStr())).toStr();
 }
 
 std::string restaurantSummary() {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Bridge.h"
+#include "engine/base/Format.h"
 #include "model/BVGameModel.h"
 #include "net/Requests.h"
 
@@ -33,7 +34,11 @@ void BVNetworkService::getTimeStampFromWeb(std::function<void(long)> callback) {
         }
         callback(response.ok ? parseTime(body) : kNoTime);
     };
-    chooseLoginServer([=, this] { loginServerClient(TIME_HTTP_KEY)->CallGetRpc("timestamp", {}, onReply); }, true);
+    const auto send = [=, this] {
+        const std::string url = stage::format("http://%s:%d/timestamp", loginServerAddress, loginServerPort);
+        BVHttpClient::getInstanceByKey(TIME_HTTP_KEY)->CallGetRpcWithUrl(url, onReply);
+    };
+    chooseLoginServer(send, true);
 }
 
 void BVNetworkService::logErrorToBackEnd(const std::string& error) {

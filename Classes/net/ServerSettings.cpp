@@ -50,7 +50,7 @@ int port() {
 }
 
 std::string serverListUrl() {
-    return settings().getString("server.listUrl", firstRegionUrl() + "/api/get_login_list?name=" + kProductName);
+    return settings().getString("server.listUrl", firstRegionUrl() + "/api/get_login_list?name=Quillmoor");
 }
 
 std::string antiAddictionUrl() {
