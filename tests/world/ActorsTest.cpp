@@ -97,6 +97,29 @@ TEST_F(Actors, OnlyTheLatestRequestArrives) {
     EXPECT_EQ(walker->tilePos, Vec2(1, 0));
 }
 
+// A walker whose body has no pictures for anything but standing.
+struct Unfinished : VWPeople {
+    void loseItsPictures() { bodyName_ = "nobody_"; }
+};
+
+TEST_F(Actors, AnActWithoutPicturesKeepsTheFrameShown) {
+    auto* unfinished = make_auto<Unfinished>("clerk_1_", DIR_DOWN_LEFT, Vec2(3, 3));
+    floor->addChild(unfinished);
+    const auto* body = dynamic_cast<const stage::Sprite*>(unfinished->children().front()->children().front().get());
+    ASSERT_NE(body, nullptr);
+    const std::string standing = body->frameName();
+    ASSERT_FALSE(standing.empty());
+
+    unfinished->loseItsPictures();
+    unfinished->setDirAct(DIR_UP_RIGHT, ACT_WALK, 0);
+    wait(0.5);
+    EXPECT_EQ(body->frameName(), standing);
+    ASSERT_TRUE(unfinished->moveTo({6, 3}, 1));
+    wait(1.5);
+    EXPECT_EQ(body->frameName(), standing);
+    EXPECT_EQ(arrivals, Ids{1});
+}
+
 TEST_F(Actors, PlacesAroundAnObjectFollowItsFacing) {
     walker->setPos({5, 5});
     const auto around = [this](eDirection facing) {
