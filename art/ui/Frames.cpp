@@ -211,6 +211,29 @@ ART(tabs) {
     sheet.frame("foodTabSelected", {189, 75}, [](Canvas& c) { drawTab(c, {1.5, 1.5, 181, 72}, kWell); });
 }
 
+// The rest of the table of cap insets, which no screen of ours uses yet: each keeps its ornament outside the centre.
+ART(spareFrames) {
+    const Sheet sheet = mainSheet();
+    sheet.frame("tfBg", {135, 36}, [](Canvas& c) { hollow(c, 9, kCard); });
+    sheet.frame("layout_content", {505, 56}, [](Canvas& c) {
+        c.flat(inset(c, 1, 5), kCard.mix(kPink, 0.3), {.line = 1, .ink = kWell.dark(0.5)});
+        c.fill(inset(c, 2.5, 4), kCard);
+    });
+    sheet.frame(
+        "schedule", {50, 3}, [](Canvas& c) { c.fill(inset(c, 0, 1.5), kWell.dark(0.45)); }, Trim::No);
+    sheet.frame(
+        "schedule_content", {48, 3}, [](Canvas& c) { c.fill(inset(c, 0, 1.5), kEssence); }, Trim::No);
+    sheet.frame(
+        "panelBg", {12, 12}, [](Canvas& c) { c.flat(inset(c, 1, 4), kPanel, {.line = 1, .ink = kCream}); }, Trim::No);
+    sheet.frame(
+        "panelTitleBar", {12, 12},
+        [](Canvas& c) { c.fill(inset(c, 0, 4), vertical(0, 12, Color{0xe2513f}.mix(kOrange, 0.4), Color{0xe2513f})); },
+        Trim::No);
+    sheet.frame(
+        "CI_evolving", {12, 12}, [](Canvas& c) { c.flat(inset(c, 1, 4), kEssence, {.line = 1, .ink = kMoss}); },
+        Trim::No);
+}
+
 ART(sidePanel) {
     const auto piece = [](const char* file, Size size, Box whole) {
         picture(file, size, [=](Canvas& c) {

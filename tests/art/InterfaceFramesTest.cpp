@@ -51,15 +51,15 @@ TEST_F(InterfaceFrames, AnimationsThatScreensNameThemselvesMove) {
 }
 
 TEST_F(InterfaceFrames, NineSlicesHoldTheirCapInsets) {
-    int checked = 0;
+    // A few of them belong to the restaurant's and the board's sheets.
+    ASSERT_TRUE(SpriteFrame::loadSheet("sceneobj1.plist"));
+    ASSERT_TRUE(SpriteFrame::loadSheet("monoPolyGamesUI.plist"));
     for (const auto& [name, centre] : S9_CAP_INSETS) {
         const SpriteFrame* frame = SpriteFrame::find(std::string(name));
-        if (!frame) continue;
+        ASSERT_TRUE(frame) << name;
         EXPECT_LE(centre.maxX(), frame->size().width) << name;
         EXPECT_LE(centre.maxY(), frame->size().height) << name;
-        ++checked;
     }
-    EXPECT_GE(checked, 27);
 }
 
 TEST_F(InterfaceFrames, PicturesHaveTheShapesThatLayoutsRelyOn) {
