@@ -35,6 +35,10 @@ install_packages() {
 }
 
 use_sanitizers() {
+    # GCC 12's runtime guesses the bounds of a thread-local block that glibc allocated for a loaded library (the
+    # software renderer's LLVM) from the 16 bytes before it, and its leak check then reads wild memory and dies. The
+    # heap holds those blocks anyway, so nothing goes unscanned without the guess.
+    export ASAN_OPTIONS=intercept_tls_get_addr=0
     export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
     export UBSAN_OPTIONS=print_stacktrace=1
 }
