@@ -7,6 +7,7 @@
 #include "boardgame/UIMpgGoldDicePanel.h"
 #include "boardgame/UIMpgSelectionPanel.h"
 #include "boardgame/VWMonoPolyMainRole.h"
+#include "core/Events.h"
 #include "core/Lifetime.h"
 #include "core/events/FeatureEvents.h"
 #include "engine/base/Format.h"
@@ -123,6 +124,36 @@ TEST_F(Trip, AReportThatIsCutShortPaysEachRowOnce) {
     }
     emit(N_MPG_GAME_EXIT, {});
     game.run("wait 0.4\nback\nwait 2\nexpect panels empty");
+}
+
+TEST_F(Trip, TheWayHomeCarriesTheWinningsAndTheSharesHeld) {
+    enter();
+    Listeners listeners;
+    std::vector<board::Results> sent;
+    listeners.on(N_MPG_GAME_EXIT, [&](const std::unordered_map<std::string, int>& results) {
+        sent.emplace_back(results.begin(), results.end());
+    });
+
+    BVMonoPolyGameModel* model = &start(0)->model();
+    model->refreshStockPrice();
+    ASSERT_TRUE(model->buyStock(4));
+    model->set_cash_value(120);
+    for (int i = 0; i < 3; ++i) model->recordResult("cus");
+    board::Results expected = model->get_result_list();
+    expected["stock"] = 4;
+    game.run("tap-frame MPGExitBtn\nawait 1 scene restaurant\nwait 5\nback\nwait 1");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(sent[0].at("mpg_cash"), 120);
+
+    // Cash fined away is not sent at all, and no shares means no entry for them.
+    model = &start(1)->model();
+    model->set_cash_value(model->get_block_reward_value("fine") - 1);
+    model->recordResult("fine");
+    game.run("tap-frame MPGExitBtn\nawait 1 scene restaurant");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_FALSE(sent[1].contains("mpg_cash"));
+    EXPECT_FALSE(sent[1].contains("stock"));
 }
 
 TEST_F(Trip, WonCustomersJoinTheRestaurant) {
