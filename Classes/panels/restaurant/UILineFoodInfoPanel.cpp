@@ -100,13 +100,14 @@ void addKindRow(Node* list, const BVFoodMachineVO& machine, int kind, float y) {
     }
 }
 
-void addNewCustomers(Node* detail, const BVFoodMachineVO& machine) {
+// False when the upgrade brings nobody new.
+bool addNewCustomers(Node* detail, const BVFoodMachineVO& machine) {
     const auto* model = BVGameModel::getInstance();
     std::set<int> kinds;
     for (const auto& [id, customer] : model->tables.customerKinds) {
         if (getCustomerSituation(&customer, machine) == Situation::Gained) kinds.insert(kindOf(id));
     }
-    if (kinds.empty()) return addNote(detail, "机器升级没有提升产线能力提示");
+    if (kinds.empty()) return false;
 
     auto* list = ui::hang(detail, make<ScrollView>(ScrollView::Direction::vertical, Size{360, 210}), {0, -170});
     list->setBounces(true);
@@ -116,6 +117,7 @@ void addNewCustomers(Node* detail, const BVFoodMachineVO& machine) {
         addKindRow(list, machine, kind, y);
         y -= kKindRowPitch;
     }
+    return true;
 }
 
 }  // namespace
@@ -130,30 +132,59 @@ bool UILineFoodInfoPanel::init(int lineX) {
 }
 
 Node* UILineFoodInfoPanel::makeEntry(int index, bool selected) const {
+    Node* entry = make<Node>();
+    if (selected) {
+        addSelectMachineFrameByIndex(entry);
+    } else {
+        addMachineFrameByIndex(entry);
+    }
+    addMachineIconByIndex(index, entry);
+    addFoodsFrame(entry);
+    const BVDetailedFoodMachineVO* working = workingLevel(*machines_[index]);
+    addFoodsDetail(entry, working ? *working : *machines_[index]->detailed, !working);
+    return entry;
+}
+
+Node* UILineFoodInfoPanel::addMachineFrameByIndex(Node* entry) {
+    return ui::addFrame(entry, {.box = {0, -50, 460, 90}, .anchor = anchor::kLeft});
+}
+
+void UILineFoodInfoPanel::addSelectMachineFrameByIndex(Node* entry) {
+    addMachineFrameByIndex(entry)->setColor(kSelectedTint);
+}
+
+void UILineFoodInfoPanel::addMachineIconByIndex(int index, Node* entry) const {
     const BVFoodMachineVO& machine = *machines_[index];
     const BVDetailedFoodMachineVO* working = workingLevel(machine);
-    const BVDetailedFoodMachineVO& shown = working ? *working : *machine.detailed;
-
-    Node* entry = make<Node>();
-    Node* frame = ui::addFrame(entry, {.box = {0, -50, 460, 90}, .anchor = anchor::kLeft});
-    if (selected) frame->setColor(kSelectedTint);
-    Node* picture = ui::addMachine(entry, shown, {.at = {5, -43}, .anchor = anchor::kLeft, .scale = 0.7f});
+    Node* picture = ui::addMachine(entry, working ? *working : *machine.detailed,
+                                   {.at = {5, -43}, .anchor = anchor::kLeft, .scale = 0.7f});
     if (!working) blink(picture);
-
-    addFoodsFrame(entry);
-    addFoodsDetail(entry, shown, !working);
-    return entry;
 }
 
 Node* UILineFoodInfoPanel::getDetailContentByIndex(int index) {
     Node* detail = make<Node>();
-    ui::addFrame(detail, {.box = {0, -5, 360, 380}});
-    if (showMachineUpgradeDescription(detail, machines_[index])) {
-        addNewCustomers(detail, *machines_[index]);
-    } else {
-        addNote(detail, "已经升到顶级");
-    }
+    addDetailPanel(machines_[index]->lineX, machines_[index]->slotY, detail);
     return detail;
+}
+
+void UILineFoodInfoPanel::addDetailPanel(int lineX, int slotY, Node* detail) {
+    ui::addFrame(detail, {.box = {0, -5, 360, 380}});
+    addMachineUpgradeDescription(lineX, slotY, detail);
+}
+
+void UILineFoodInfoPanel::addMachineUpgradeDescription(int lineX, int slotY, Node* detail) {
+    BVFoodMachineVO* machine = BVGameModel::getInstance()->getMachineBySlotId(lineX, slotY);
+    if (!machine) return;
+    if (!showMachineUpgradeDescription(detail, machine)) return showNoMachineMaxLevelLabel(detail);
+    if (!addNewCustomers(detail, *machine)) showNoAvaliableCustomerLabel(detail);
+}
+
+void UILineFoodInfoPanel::showNoMachineMaxLevelLabel(Node* detail) {
+    addNote(detail, "已经升到顶级");
+}
+
+void UILineFoodInfoPanel::showNoAvaliableCustomerLabel(Node* detail) {
+    addNote(detail, "机器升级没有提升产线能力提示");
 }
 
 bool UILineFoodInfoPanel::showMachineUpgradeDescription(Node* detail, BVFoodMachineVO* machine) {

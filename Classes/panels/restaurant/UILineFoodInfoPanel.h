@@ -21,6 +21,15 @@ private:
     stage::Node* getDetailContentByIndex(int index) override;
 
     stage::Node* makeEntry(int index, bool selected) const;
+    static stage::Node* addMachineFrameByIndex(stage::Node* entry);
+    static void addSelectMachineFrameByIndex(stage::Node* entry);
+    void addMachineIconByIndex(int index, stage::Node* entry) const;
+
+    // For the machine in that slot of the line.
+    void addDetailPanel(int lineX, int slotY, stage::Node* detail);
+    void addMachineUpgradeDescription(int lineX, int slotY, stage::Node* detail);
+    static void showNoMachineMaxLevelLabel(stage::Node* detail);
+    static void showNoAvaliableCustomerLabel(stage::Node* detail);
     // False when no level is to come.
     bool showMachineUpgradeDescription(stage::Node* detail, BVFoodMachineVO* machine);
     void showUpgradeButton(stage::Node* detail, BVFoodMachineVO* machine, const BVDetailedFoodMachineVO* next);
