@@ -238,4 +238,23 @@ TEST_F(CustomerRoad, ASwipeCollectsOnlyWhenItStartsOnADrop) {
     EXPECT_EQ(model().getMpgTicketCount(), tickets + 7);
 }
 
+TEST_F(CustomerRoad, ADropThatWaitsToShowIsCollectedAllTheSame) {
+    open("given restaurant 1 1 0");
+    UISyncScene* overlay = scene().overlay();
+    const stage::Vec2 middle = overlay->toLocal({568, 260});
+    overlay->drop(DROP_COIN, 7, middle.x, middle.y, 3);
+    overlay->drop(DROP_COIN, 11, middle.x, middle.y, 3);
+    game.wait(1);
+    const std::vector<UIDrop*> drops = overlay->drops();
+    ASSERT_EQ(drops.size(), 2u);
+    EXPECT_FALSE(drops[0]->isVisible());
+    drops[1]->setPosition(drops[0]->position() + stage::Vec2(300, 0));
+
+    const std::int64_t cash = model().cash;
+    game.tap(overlay->toWorld(drops[0]->position()));
+    EXPECT_EQ(model().cash, cash + 7);
+    ASSERT_TRUE(game.waitUntil([&] { return overlay->drops().empty(); }, 21)) << "the sweep takes the other";
+    EXPECT_EQ(model().cash, cash + 18);
+}
+
 }  // namespace
