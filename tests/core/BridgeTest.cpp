@@ -160,6 +160,41 @@ TEST_F(BridgeTest, AVideosEndGivesBackOnlyMusicThatItsStartTook) {
     EXPECT_FALSE(stage::audio::isMusicPlaying());
 }
 
+TEST_F(BridgeTest, APlacementHearsItsOwnOutcomesAndEachIsRecorded) {
+    using enum AdManager::RewardEvent;
+    AdManager::Init();
+    stage::settings().set("isPrivicyPoliceisShowed", true);
+    std::string heard;
+    const auto note = [&](const char* outcome) {
+        return [&heard, outcome](const std::string& adId) { heard += adId + outcome; };
+    };
+    const auto tracked = [this] {
+        std::vector<std::string> names;
+        for (const std::string& call : java.take()) {
+            if (!call.starts_with("track(")) continue;
+            names.push_back(call.substr(6, call.find(',') - 6));
+            EXPECT_THAT(call, testing::HasSubstr(R"("ad_id":"tvman")"));
+        }
+        return names;
+    };
+
+    AdManager::ShowRewardAd("tvman", {Rewarded, note(" rewarded;")}, {Closed, note(" closed;")});
+    for (const char* code : {"10031", "10034", "10035"}) adAnswers(code);
+    EXPECT_EQ(heard, "tvman rewarded;tvman closed;");
+    EXPECT_THAT(tracked(), ElementsAre("ad_click_play", "ad_claim_rewards", "ad_play_finish"));
+
+    // A second showing keeps only what it names, and the activity's own road changes no flag.
+    heard.clear();
+    AdManager::ShowRewardAd("tvman", {Closed, note(" closed;")}, {Closed, note(" closed again;")});
+    stage::settings().set("onAdEvent=EventName", "TT_AD_FINISH");
+    Bridge::onAdEvent();
+    stage::settings().set("onAdEvent=EventName", "TT_AD_CLOSE");
+    Bridge::onAdEvent();
+    EXPECT_EQ(heard, "tvman closed again;");
+    EXPECT_THAT(tracked(), ElementsAre("ad_click_play", "ad_claim_rewards", "ad_play_finish"));
+    EXPECT_FALSE(Bridge::isAdPlaying());
+}
+
 TEST_F(BridgeTest, EventsNeedConsentAndCarryTheCommonProperties) {
     ThinkingDataBridge::logTips("finish_line");
     ThinkingDataBridge::setUserPorperty("restaurant_level", 3);

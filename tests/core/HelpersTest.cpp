@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/CapInsets.h"
 #include "core/MD5.h"
 #include "core/UTLanguage.h"
 #include "core/UTMath.h"
@@ -45,6 +46,15 @@ TEST(Shuffle, ReachesEveryOrder) {
         orders.insert(list);
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(CapInsets, NameEachFrameOnceAndGiveOthersTheSmallestCentre) {
+    std::set<std::string_view> names;
+    for (const CapInsets& entry : S9_CAP_INSETS) EXPECT_TRUE(names.insert(entry.frame).second) << entry.frame;
+    EXPECT_EQ(names.size(), 39u);
+    EXPECT_EQ(capInsetsOf("button_Unavailable"), stage::Rect(16, 16, 16, 16));
+    EXPECT_EQ(capInsetsOf("mainframe_0_pressed"), stage::Rect(10, 100, 10, 10));
+    EXPECT_EQ(capInsetsOf("no such frame"), stage::Rect(0, 0, 1, 1));
 }
 
 TEST(Language, FollowsTheSystemUnlessThePlayerHasChosen) {

@@ -79,6 +79,17 @@ TEST_F(Actions, OneOfNoLengthWaitsForTheNextFrameAndRepeatsOnceAFrame) {
     EXPECT_TRUE(node->hasActions());
 }
 
+TEST_F(Actions, TheTimeScaleCoversThem) {
+    scheduler().setTimeScale(2.5f);
+    Node* node = addNode();
+    node->run(act::moveBy(1, {10, 0}));
+    pass(0.2);
+    EXPECT_NEAR(node->x(), 5, 1e-3);
+    pass(0.2);
+    EXPECT_EQ(node->x(), 10);
+    EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(Actions, ForeverCarriesItsRemainder) {
     Node* node = addNode();
     node->run(act::forever(act::moveBy(0.025f, {1, 0})));

@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/Label.h"
+#include "engine/tilemap/TileLayer.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/widgets/ScrollView.h"
 #include "tests/engine/Canvas.h"
@@ -212,6 +213,27 @@ TEST_F(Drawing, TileMapPlacesTilesAndObjectsAndHasNoSeams) {
         map->setScale(scale);
         for (int x = 30; x < 114; x += 3) EXPECT_GE(pixel(x * scale, 41 * scale).g, 250) << scale << " at " << x;
     }
+}
+
+TEST_F(Drawing, ATallTileStandsOnItsCellsBottomLeftCorner) {
+    writePng("tower.png", {48, 48}, [](int, int) { return kRed; });
+    const TileSet towers{.texture = Texture::load("tower.png"), .tileSize = {48, 48}};
+    auto* layer = place(make<TileLayer>(TileGrid{1, 1, {48, 24}}, towers, std::vector{1}));
+    EXPECT_EQ(layer->tilePosition(0, 0), Vec2());
+    for (const Vec2 inside : {Vec2{1, 1}, Vec2{46, 1}, Vec2{1, 46}, Vec2{46, 46}}) {
+        EXPECT_EQ(pixel(inside.x, inside.y), kRed) << inside.x << "," << inside.y;
+    }
+    EXPECT_EQ(pixel(24, 50), kBlack);
+    EXPECT_EQ(pixel(50, 24), kBlack);
+}
+
+TEST_F(Drawing, ChildrenBelowZeroDrawBehindTheirParent) {
+    auto* parent = place(make<ColorLayer>(kRed, Size{20, 10}));
+    parent->addChild(make<ColorLayer>(kGreen, Size{40, 10}), -1);
+    parent->addChild(make<ColorLayer>(kBlue, Size{10, 10}), 0);
+    EXPECT_EQ(count(kBlue), 100);
+    EXPECT_EQ(count(kRed), 100);
+    EXPECT_EQ(count(kGreen), 200);
 }
 
 TEST_F(Drawing, BadFilesAreNamedOnce) {

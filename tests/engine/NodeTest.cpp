@@ -1,6 +1,9 @@
 #include <climits>
 
 #include "engine/events/Events.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "tests/engine/RunningScene.h"
 
 using namespace stage;
@@ -36,6 +39,24 @@ TEST_F(Nodes, TheAnchorCountsOnceSizedAndLayersOnlyScaleAboutIt) {
     EXPECT_EQ(layer->toWorld({}), Vec2());
     layer->setScale(2);
     EXPECT_EQ(layer->toWorld(visibleSize().centre()), visibleSize().centre());
+}
+
+TEST_F(Nodes, PlainOnesAreUnsizedAndPicturesTextsAndButtonsCentred) {
+    const std::tuple<const char*, Node*, Vec2> cases[] = {
+        {"node", make<Node>(), anchor::kBottomLeft},
+        {"sprite", make<Sprite>(), anchor::kCentre},
+        {"label", make<Label>("soup", 20), anchor::kCentre},
+        {"button", make<Button>(), anchor::kCentre},
+    };
+    for (const auto& [kind, node, expected] : cases) {
+        EXPECT_EQ(node->anchor(), expected) << kind;
+    }
+    EXPECT_EQ(std::get<1>(cases[0])->size(), Size());
+
+    // A layer's corner stays where it is put, whatever its anchor.
+    auto* layer = make<Layer>();
+    layer->setPosition({10, 20});
+    EXPECT_EQ(layer->toWorld({}), Vec2(10, 20));
 }
 
 TEST_F(Nodes, OpacityCascadesOnlyWhenAsked) {
@@ -77,6 +98,7 @@ TEST_F(Nodes, EventsNestAndSurviveChangesDuringDelivery) {
     emit(kOuter);
     emit(kOuter);
     EXPECT_EQ(trace, "i122n");
+    Subscription().cancel();
 }
 
 TEST_F(Nodes, TheDesignHeightIsFixedAndALaterResizeFitsTheSameArea) {

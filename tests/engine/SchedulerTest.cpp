@@ -1,5 +1,8 @@
 #include <thread>
 
+#include "engine/actions/Actions.h"
+#include "engine/events/Events.h"
+#include "engine/events/Input.h"
 #include "tests/engine/RunningScene.h"
 
 using namespace stage;
@@ -92,6 +95,53 @@ TEST_F(Timers, ThoseOfANodeFollowItInAndOutOfTheScene) {
     node->removeFromParent();
     scene->addChild(node);
     EXPECT_FALSE(runsNow());
+}
+
+TEST_F(Timers, ANodesActionsAndTouchesFollowItAsItsTimersDo) {
+    static constexpr Event<> kPing{"ping"};
+    const std::pair<const char*, std::function<void(Node&)>> kinds[] = {
+        {"action", [this](Node& node) { node.run(act::forever(act::call(note("n")))); }},
+        {"touch",
+         [this](Node& node) { listenToTouch(&node, {.began = [this](Touch&) { return trace += "n", true; }}); }},
+    };
+    for (const auto& [kind, arm] : kinds) {
+        SCOPED_TRACE(kind);
+        const Ref<Node> node = make<Node>();
+        node->setVisible(false);
+        arm(*node);
+        const auto runsNow = [&] {
+            trace.clear();
+            frames(1);
+            input().touchesBegan({{0, {1, 1}}});
+            input().touchesEnded({{0, {1, 1}}});
+            return trace == "n";
+        };
+        EXPECT_FALSE(runsNow());
+        scene->addChild(node);
+        EXPECT_TRUE(runsNow());
+        director().pushScene(make<Scene>());
+        EXPECT_FALSE(runsNow());
+        director().popScene();
+        EXPECT_TRUE(runsNow());
+        node->detach();
+        EXPECT_FALSE(runsNow());
+        scene->addChild(node);
+        EXPECT_TRUE(runsNow());
+        node->removeFromParent();
+        scene->addChild(node);
+        EXPECT_FALSE(runsNow());
+        node->removeFromParent();
+    }
+
+    // What belongs to no node goes on under another scene.
+    scheduler().every(this, "plain", 0, note("t"));
+    const auto heard = subscribe(kPing, note("e"));
+    director().pushScene(make<Scene>());
+    trace.clear();
+    frames(1);
+    emit(kPing);
+    EXPECT_EQ(trace, "te");
+    director().popScene();
 }
 
 TEST_F(Timers, PostedWorkWaitsForALaterFrameFromAnyThread) {

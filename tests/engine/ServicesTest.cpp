@@ -39,6 +39,12 @@ protected:
     std::vector<std::string> logged;
 };
 
+TEST_F(Services, TheWritablePathEndsInASlash) {
+    EXPECT_EQ(files::writablePath(), folder + "/");
+    files::setWritablePath(folder + "/");
+    EXPECT_EQ(files::writablePath(), folder + "/");
+}
+
 TEST_F(Services, ValuesConvertBetweenTextsAndNumbers) {
     EXPECT_EQ(Value(" 12.9kg").asInt(), 12);
     EXPECT_EQ(Value("-0.5").asFloat(), -0.5f);

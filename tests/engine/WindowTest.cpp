@@ -1,5 +1,8 @@
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Format.h"
 #include "engine/events/Input.h"
 #include "engine/platform/Files.h"
@@ -99,6 +102,32 @@ TEST_F(DoubleSizeWindow, MinimisingRestoringAndClosingRunTheHooksOnce) {
     window.run();
     EXPECT_EQ(game.hooks, "BFB");
     EXPECT_NE(files::read("settings.plist").value().find("BFB"), std::string::npos);
+}
+
+TEST_F(DoubleSizeWindow, TimeAwayIsNotDeliveredAsOneLongStep) {
+    struct Clock : Node {
+        Clock() { setUpdating(true); }
+        void update(float seconds) override { played += seconds; }
+        double played = 0;
+    };
+    auto* clock = place(make<Clock>());
+    static constexpr auto kAway = std::chrono::seconds(1);
+    std::thread player([] {
+        const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+        std::this_thread::sleep_for(kAway);
+        push(windowEvent(SDL_WINDOWEVENT_RESTORED));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        push({.type = SDL_QUIT});
+    });
+    const auto started = std::chrono::steady_clock::now();
+    window.run();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    player.join();
+    // A step that took the time away in one piece, even cut short, would leave less than this missing.
+    EXPECT_LT(clock->played, wall.count() - 0.9);
+    EXPECT_GT(clock->played, 0.2);
 }
 
 TEST_F(DoubleSizeWindow, AnotherAspectIsLetterboxed) {
