@@ -144,6 +144,18 @@ TEST_F(Timers, ANodesActionsAndTouchesFollowItAsItsTimersDo) {
     director().popScene();
 }
 
+TEST_F(Timers, ANodeThatRemovesItsParentInItsTimerLivesUntilTheTimerReturns) {
+    const Weak<Node> parent = addNode();
+    const Weak<Node> child = addNode(parent);
+    child->scheduleEvery("key", 0, [&] {
+        parent->removeFromParent();
+        trace += parent && child ? "alive" : "dead";
+    });
+    frames(3);
+    EXPECT_EQ(trace, "alive");
+    EXPECT_FALSE(parent || child);
+}
+
 TEST_F(Timers, PostedWorkWaitsForALaterFrameFromAnyThread) {
     std::thread([&] {
         runOnEngineThread([&] {

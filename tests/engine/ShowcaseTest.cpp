@@ -1,7 +1,8 @@
 // One scene with every kind of node and text in five scripts, for looking at:
 //
-//     SHOWCASE=out.png test-engine --gtest_filter='Showcase.*'    writes it to a file
-//     SHOWCASE=window  test-engine --gtest_filter='Showcase.*'    runs it in a window until that is closed
+//     SHOWCASE=out.png        test-engine --gtest_filter='Showcase.*'    writes it to a file
+//     SHOWCASE=window         test-engine --gtest_filter='Showcase.*'    runs it in a window until that is closed
+//     SHOWCASE=window:out.png test-engine --gtest_filter='Showcase.*'    draws it in a real window and writes that
 #include <GLES2/gl2.h>
 
 #include <cstdlib>
@@ -25,14 +26,20 @@ namespace {
 
 constexpr Color kPaper{250, 243, 226}, kInk{70, 51, 110}, kAccent{237, 110, 69}, kLeaf{96, 170, 96};
 
+constexpr std::string_view kWindow = "window";
+
 std::string destination() {
     const char* value = std::getenv("SHOWCASE");
     return value ? value : "";
 }
 
+bool onScreen() {
+    return destination().starts_with(kWindow);
+}
+
 class Showcase : public Canvas {
 protected:
-    Showcase() : Canvas(destination() == "window" ? Window::Mode::onScreen : Window::Mode::offscreen) {
+    Showcase() : Canvas(onScreen() ? Window::Mode::onScreen : Window::Mode::offscreen) {
         windowSize = designSize = {1136, 640};
     }
 
@@ -156,10 +163,16 @@ TEST_F(Showcase, DrawsWithoutComplaint) {
     EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
     EXPECT_EQ(logged.lines(), std::vector<std::string>{});
 
-    if (destination() == "window") {
+    // A window that shows nothing, or only the paper, has not drawn the scene.
+    EXPECT_GT(count(kInk), 1000);
+    EXPECT_GT(count(kAccent), 1000);
+
+    std::string file = destination();
+    if (onScreen()) file.erase(0, std::min(file.size(), kWindow.size() + 1));
+    if (file.empty() && onScreen()) {
         window.run();
-    } else if (!destination().empty()) {
-        EXPECT_TRUE(window.screenshot(destination()));
+    } else if (!file.empty()) {
+        EXPECT_TRUE(window.screenshot(file));
     }
 }
 
