@@ -56,6 +56,16 @@ std::optional<SaveRows> listTables(SqlConnection& database) {
     return database.query("SELECT name FROM main.sqlite_master WHERE type = 'table'");
 }
 
+// The integrity check misses damage inside some records, which only reading them finds. The game reads each of its
+// tables whole, so a file is tried the same way before it may take the save's place.
+bool readsWhole(SqlConnection& database) {
+    const auto tables = listTables(database);
+    return tables && std::ranges::all_of(kTables, [&](const Table& table) {
+               return !hasName(*tables, table.name) ||
+                      database.query(fmt::sprintf("SELECT * FROM main.%s", table.name)).has_value();
+           });
+}
+
 // The statement that copies a table into the draft. It names only the columns that both have, so that newer columns
 // take their defaults and forgotten ones are dropped.
 std::optional<std::string> exportTableAsSQL(SqlConnection& database, std::string_view table) {
@@ -102,7 +112,7 @@ Condition inspect(const std::string& keyedFile) {
 bool holdsRestaurant(SqlConnection& database) {
     const auto programs = database.query("SELECT 1 FROM main.sqlite_master WHERE type NOT IN ('table', 'index')");
     return programs && programs->empty() && isIntact(database) && hasRows(database, "info") &&
-           hasRows(database, "resturant");
+           hasRows(database, "resturant") && readsWhole(database);
 }
 
 std::vector<std::string> setupStructure(const std::string& schema) {

@@ -218,6 +218,13 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
         {"oversized", stockCloudFile(stock + kStockRestaurant + pad)},
         {"a trigger", stockCloudFile(stock + kStockRestaurant +
                                      "CREATE TRIGGER t AFTER UPDATE ON resturant BEGIN DELETE FROM info; END;")},
+        // A record whose header claims more than it holds passes the integrity check and fails only when read, here
+        // in a column that a migration would not copy but that the game reads all the same.
+        {"a damaged record",
+         cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant +
+                     "CREATE TABLE ext (id integer primary key, data text, note text);"
+                     "INSERT INTO ext VALUES (16, 'x', 'DAMAGED');\"; perl -pi -e 's/\\x1bxDAMAGED/\\x7fxDAMAGED/' s;"
+                     "cat s; rm s")},
     };
     // Bytes 3 to 9 of the gzip header say when and where it was made; they are no part of the content.
     const std::size_t gzipStart = save::cloudMarker().size();
