@@ -160,6 +160,18 @@ TEST_F(BridgeTest, AVideosEndGivesBackOnlyMusicThatItsStartTook) {
     EXPECT_FALSE(stage::audio::isMusicPlaying());
 }
 
+TEST_F(BridgeTest, EveryProductOfTheCatalogueGetsItsButtonText) {
+    std::vector<std::pair<std::string, std::string>> buttons;
+    Bridge::iappPayInit(
+        nullptr, [&](const std::string& product, const std::string& text) { buttons.emplace_back(product, text); });
+    EXPECT_THAT(java.take(), ElementsAre("iappPayInit()"));
+    ASSERT_EQ(buttons.size(), BVGameModel::loadIapConfig().size());
+    EXPECT_EQ(buttons.size(), 15u);
+    EXPECT_EQ(buttons.front().first, "com.zenvoro.quillmoor.oil1");
+    EXPECT_EQ(buttons.front().second, tr("购买按钮") + "\n￥6");
+    EXPECT_NE(tr("购买按钮"), "{购买按钮}");
+}
+
 TEST_F(BridgeTest, APlacementHearsItsOwnOutcomesAndEachIsRecorded) {
     using enum AdManager::RewardEvent;
     AdManager::Init();

@@ -30,6 +30,15 @@ TEST(TileGeometry, ConvertsBothWaysAndHalvesAnOddWidthDownwards) {
     EXPECT_EQ(utmath::calcTilePos(480, 456), Vec2(1, 0));
 }
 
+TEST(TileGeometry, OrdersRowsThenColumnsAndSpreadsAPlatesFood) {
+    EXPECT_EQ(utmath::calcZOrder(3, 2, 1), 20031);
+    EXPECT_LT(utmath::calcZOrder(99, 1, 9), utmath::calcZOrder(0, 2, 0));
+    const std::pair<int, utmath::PlateOffset> cases[]{
+        {0, {0, 14, 0}}, {1, {10, 14, 0}}, {2, {0, 18, -1}}, {3, {-10, 14, 0}}, {4, {0, 10, 1}}, {5, {0, 14, 0}},
+    };
+    for (const auto& [index, offset] : cases) EXPECT_EQ(utmath::calcFoodInPlate(index), offset) << index;
+}
+
 TEST(TextHelpers, SplitReplaceAndDigest) {
     EXPECT_THAT(utmath::split("a;;b;", ";"), ElementsAre("a", "", "b", ""));
     EXPECT_THAT(utmath::split("", ";"), ElementsAre(""));

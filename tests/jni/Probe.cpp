@@ -27,9 +27,9 @@ PROBE(runFrame) {
 }
 
 PROBE(shareInformation) {
-    const std::string channelOfDevice = Bridge::getUniqueDeviceId().substr(64);
     Bridge::nativeShare(Bridge::getFlavor() + "|" + Bridge::getPlatformKey() + "|" + Bridge::getVersionCode() + "|" +
-                        Bridge::getAppName() + "|" + (Bridge::needLowerFrames() ? "lower|" : "|") + channelOfDevice);
+                        Bridge::getAppName() + "|" + (Bridge::needLowerFrames() ? "lower|" : "|") +
+                        Bridge::getUniqueDeviceId());
 }
 
 PROBE(callActivity) {

@@ -35,9 +35,11 @@ public final class BridgeTest {
     }
 
     private static void testPlainCalls() {
-        // A null result and an exception both read as an empty text.
+        // A null result and an exception both read as an empty text. The device's digest was worked out apart from
+        // the game, from the activity's "device".
         shareInformation();
-        expectCalls("[nativeShare, 风味😀|huawei|||lower|huawei]");
+        expectCalls("[nativeShare, 风味😀|huawei|||lower|"
+                    + "51b37b19ab0ead307c5631f47a5aef388259fb512ec0ccc90711718674a9d27bhuawei]");
 
         callActivity();
         expectCalls("[openLink, https://localhost/]", "[onExitGame]", "[exitGame]", "[onLogout]", "[loadAd]",
