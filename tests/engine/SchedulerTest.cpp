@@ -68,38 +68,10 @@ TEST_F(Timers, ACallbackMayCancelOrRearmAndTheOrderIsThatOfRegistration) {
     EXPECT_FALSE(scheduler().isScheduled(this, "z"));
 }
 
-TEST_F(Timers, ThoseOfANodeFollowItInAndOutOfTheScene) {
-    const Ref<Node> node = make<Node>();
-    node->setVisible(false);
-    node->scheduleEvery("key", 0, note("n"));
-    const auto runsNow = [&] {
-        trace.clear();
-        frames(1);
-        return trace == "n";
-    };
-    EXPECT_FALSE(runsNow());
-    scene->addChild(node);
-    EXPECT_TRUE(runsNow());
-    director().pushScene(make<Scene>());
-    EXPECT_EQ(director().runningScene(), scene.get());
-    EXPECT_FALSE(runsNow());
-    director().popScene();
-    EXPECT_TRUE(runsNow());
-    node->detach();
-    EXPECT_FALSE(runsNow());
-    scene->addChild(node);
-    EXPECT_TRUE(runsNow());
-    director().pause();
-    EXPECT_FALSE(runsNow());
-    director().resume();
-    node->removeFromParent();
-    scene->addChild(node);
-    EXPECT_FALSE(runsNow());
-}
-
-TEST_F(Timers, ANodesActionsAndTouchesFollowItAsItsTimersDo) {
+TEST_F(Timers, ANodesTimersActionsAndTouchesFollowItInAndOutOfTheScene) {
     static constexpr Event<> kPing{"ping"};
     const std::pair<const char*, std::function<void(Node&)>> kinds[] = {
+        {"timer", [this](Node& node) { node.scheduleEvery("key", 0, note("n")); }},
         {"action", [this](Node& node) { node.run(act::forever(act::call(note("n")))); }},
         {"touch",
          [this](Node& node) { listenToTouch(&node, {.began = [this](Touch&) { return trace += "n", true; }}); }},
@@ -120,6 +92,7 @@ TEST_F(Timers, ANodesActionsAndTouchesFollowItAsItsTimersDo) {
         scene->addChild(node);
         EXPECT_TRUE(runsNow());
         director().pushScene(make<Scene>());
+        EXPECT_EQ(director().runningScene(), scene.get());
         EXPECT_FALSE(runsNow());
         director().popScene();
         EXPECT_TRUE(runsNow());
@@ -127,6 +100,12 @@ TEST_F(Timers, ANodesActionsAndTouchesFollowItAsItsTimersDo) {
         EXPECT_FALSE(runsNow());
         scene->addChild(node);
         EXPECT_TRUE(runsNow());
+        // A paused director stops the clock, not the fingers.
+        if (std::string_view(kind) != "touch") {
+            director().pause();
+            EXPECT_FALSE(runsNow());
+            director().resume();
+        }
         node->removeFromParent();
         scene->addChild(node);
         EXPECT_FALSE(runsNow());
