@@ -9,9 +9,8 @@ namespace host {
 namespace {
 
 void tellWherePictureIs(const std::string& path) {
-    stage::runOnEngineThread([path] {
-        stage::director().messageBox("Mossgate", hostText("The picture was saved as", "图片已保存至") + "\n" + path);
-    });
+    stage::runOnEngineThread(
+        [path] { stage::director().messageBox("Mossgate", hostText(kPictureSavedAs) + "\n" + path); });
 }
 
 }  // namespace

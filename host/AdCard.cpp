@@ -23,29 +23,36 @@ void AdCard::show(std::function<void(bool)> onEnd) {
 }
 
 AdCard::AdCard(std::function<void(bool)> onEnd) : ColorLayer(kBackground), onEnd_(std::move(onEnd)) {
-    addLine(hostText("Advertisement", "广告"), 56, 120)->setBold();
+    addLine(hostText(kAdvertisement), 56, 120)->setBold();
     countdown_ = addLine("", 96, 0);
-    addLine(hostText("Press Escape to skip it, without the reward", "按 Esc 键跳过，但不会获得奖励"), 26, -120);
+    addLine(hostText(kSkipWithoutReward), 26, -120);
     showSecondsLeft();
 
     stage::listenToTouch(this, {.began = [](stage::Touch&) { return true; }, .swallows = true});
     const auto onKey = [this](int key) {
-        if (key == stage::kKeyBack) removeFromParent();
+        if (key == stage::kKeyBack) skip();
     };
-    // On release, so that the game hears neither half of the stroke.
-    stage::listenToKeys(this, {.released = onKey, .swallows = true});
+    // The card hears the key first wherever it plays, and at the first half of the stroke, so that nothing the game
+    // does in between (a panel that opens, a scene that is replaced) can keep the stroke from it.
+    stage::listenToKeys(this, {.pressed = onKey, .released = onKey, .swallows = true});
     setUpdating(true);
+}
+
+void AdCard::skip() {
+    skipped_ = true;
+    removeFromParent();
 }
 
 void AdCard::update(float seconds) {
     // Turbo speeds the game up, but not a video.
     secondsLeft_ -= seconds / stage::scheduler().timeScale();
+    if (skipped_) return;
     if (secondsLeft_ <= 0) return removeFromParent();
     showSecondsLeft();
 }
 
 void AdCard::onExit() {
-    if (const auto onEnd = std::exchange(onEnd_, nullptr)) onEnd(secondsLeft_ <= 0);
+    if (const auto onEnd = std::exchange(onEnd_, nullptr)) onEnd(!skipped_ && secondsLeft_ <= 0);
 }
 
 stage::Label* AdCard::addLine(const std::string& text, float fontSize, float offsetY) {

@@ -1,5 +1,5 @@
-// What the desktop shows in place of a rewarded video: a plain card that covers the game and takes all input for three
-// seconds. The back key cancels it.
+// What the desktop shows in place of a rewarded video: a plain card in the player's language that covers the game and
+// takes all input for three seconds. The back key (Escape) cancels it.
 #pragma once
 
 #include <functional>
@@ -27,10 +27,12 @@ protected:
 private:
     stage::Label* addLine(const std::string& text, float fontSize, float offsetY);
     void showSecondsLeft();
+    void skip();
 
     std::function<void(bool watched)> onEnd_;
     stage::Label* countdown_ = nullptr;
     float secondsLeft_ = 3;
+    bool skipped_ = false;
 };
 
 }  // namespace host

@@ -3,12 +3,18 @@
 
 #include "engine/text/Label.h"
 
+namespace stage {
+class NineSlice;
+}
+
 class UIAlertLabel : public stage::Node {
 public:
     bool init();
-    void showAlert(const std::string& text) { toastLabel_->setText(text); }
+    // Behind the text lies a backing of its own, so that the toast reads over any panel.
+    void showAlert(const std::string& text);
     void closeMe();
 
 private:
     stage::Label* toastLabel_ = nullptr;
+    stage::NineSlice* backing_ = nullptr;
 };

@@ -21,6 +21,8 @@ enum Tab { kRecommendedTab, kCurrencyTab, kStaffTab, kTrialTab };
 constexpr float kTabWidth = 216.3f;
 constexpr Size kShelfSize{952, 406};
 constexpr float kCardPitch = 242;
+constexpr float kCardGap = 15;
+constexpr float kFirstCardLeft = 2;
 constexpr float kScrollSeconds = 0.5f;
 
 struct ShelfPlace {
@@ -112,10 +114,15 @@ void IAPTabView::addIapListByIndex(int index, Node* parent) {
     scrollView_->setBounces(true);
     scrollView_->setAnchor(anchor::kCentre);
     scrollView_->setPosition({466.2f, -208});
-    scrollView_->setInnerSize({kCardPitch * cards.size() - 15, kShelfSize.height});
+    const float rowWidth = kCardPitch * cards.size() - kCardGap;
+    scrollView_->setInnerSize({rowWidth, kShelfSize.height});
     parent->addChild(scrollView_);
-    for (int i = 0; UIIAPLi * card : cards) ui::hang(scrollView_, card, {2 + kCardPitch * i++, 398});
+    // A row shorter than the shelf stands in its middle, rather than leaving an empty place at its end.
+    const float firstLeft = kFirstCardLeft + std::max(0.f, (kShelfSize.width - rowWidth) / 2 - kFirstCardLeft);
+    for (int i = 0; UIIAPLi * card : cards) ui::hang(scrollView_, card, {firstLeft + kCardPitch * i++, 398});
 
+    // The arrows promise more to either side, which a row that fits the shelf does not have.
+    if (!cards.empty() && rowWidth <= kShelfSize.width + kCardGap) return;
     ui::addSprite(parent, {.frame = "arrow_thin_left", .at = {-20, -193}});
     ui::addSprite(parent, {.frame = "arrow_thin_right", .at = {952, -193}});
 }

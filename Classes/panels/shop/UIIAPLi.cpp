@@ -19,6 +19,9 @@ namespace {
 constexpr Vec2 kPictureCentre{112, -113};
 constexpr Vec2 kButtonCentre{113, -352};
 constexpr Size kButtonSize{212, 80};
+constexpr int kPackLines = 3;
+constexpr float kPackFirstLineTop = -231;
+constexpr float kPackLinePitch = 24;
 
 BVGameModel& model() {
     return *BVGameModel::getInstance();
@@ -52,8 +55,10 @@ void UIIAPLi::showWelcomePack(const std::string& productId, const std::string& i
     addPriceBox();
     ui::addSprite(this, {.frame = icon, .at = kPictureCentre, .scale = 1.7f});
     ui::addLabel(this, {.key = icon + "_title", .size = 22, .box = {7, -191, 209, 31}});
-    for (int line = 0; const float y : {-225.f, -245.f, -264.f}) {
-        ui::addLabel(this, {.key = format("%s_%d", icon, line++), .size = 18, .box = {7, y, 209, 45}});
+    // Its three lines fill the price box, at the size of the staff cards' descriptions beside it.
+    for (int line = 0; line < kPackLines; ++line) {
+        const float top = kPackFirstLineTop - kPackLinePitch * line;
+        ui::addLabel(this, {.key = format("%s_%d", icon, line), .size = 22, .box = {7, top, 209, kPackLinePitch}});
     }
     addBuyButton(productId);
     if (model().hasGotWelcomePack()) showAsOwned("purchase_aleady_btn");
