@@ -40,6 +40,8 @@ void UIMachineProgressPanel::onFinishBtnClick() {
     emit(N_UI_CONFIRM_FINISH_MACHINE, machine_->id);
     if (machine_->detailed->level == 1 && !machine_->isSauceMachine()) flyCapacityToHud();
     setTutorialMarks(countdown_->finishButton(), false);
+    // The machine's own dialog has opened over the panel already: the panel goes at once rather than shrink under it.
+    setVisible(false);
     closeMe();
     BVGameModel::getInstance()->recordPopulationLimit();
 }
