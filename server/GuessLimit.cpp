@@ -20,8 +20,8 @@ void GuessLimit::failed(const std::string& account, const std::string& peer, std
     count(byPeer_, peer, now);
 }
 
+// The count stays: the owner's login says nothing of whoever is guessing.
 void GuessLimit::succeeded(const std::string& account, const std::string& peer) {
-    byAccount_.entries.erase(account);
     auto& peers = knownPeers_[account];
     std::erase(peers, peer);
     if (peers.size() == kKnownPeersPerAccount) peers.pop_front();

@@ -139,7 +139,11 @@ std::optional<Service::Account> Service::authenticate(Call& call, const Text& na
         call.answer(ResultCode::NoSuchAccount);
         return std::nullopt;
     }
-    if (guesses_.mayTry(name, call.peer, now()) && passwordMatches(password, account->password)) {
+    if (!guesses_.mayTry(name, call.peer, now())) {
+        call.answer(ResultCode::WrongPassword);
+        return std::nullopt;
+    }
+    if (passwordMatches(password, account->password)) {
         guesses_.succeeded(name, call.peer);
         return account;
     }
