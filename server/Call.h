@@ -24,7 +24,8 @@ using Text = std::string;
 struct Call {
     NetPack request;
     NetPack reply;
-    int region = 0;  // that received the request
+    int region = 0;    // that received the request
+    std::string peer;  // the caller's address
 
     template <class... Fields>
     std::tuple<Fields...> read() {

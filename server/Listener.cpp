@@ -38,7 +38,8 @@ public:
         });
 
         const auto serve = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-            const Reply reply = handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body});
+            const Reply reply =
+                handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
             out.status = reply.status;
             out.set_content(reply.body, reply.contentType);
         };

@@ -70,6 +70,7 @@ Reply Service::route(const Request& request) {
 Reply Service::answerRpc(const Request& request, void (Service::*dispatch)(Call&)) {
     Call call;
     call.region = request.region;
+    call.peer = request.peer;
     call.request.Reset(request.body.data(), request.body.size());
     if (!call.request.hasHeader()) throw HttpError::malformed();
     call.reply.setRpc(call.request.rpc());

@@ -6,14 +6,15 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "server/Call.h"
 #include "server/Content.h"
 #include "server/Database.h"
+#include "server/GuessLimit.h"
 #include "server/Options.h"
+#include "server/Sessions.h"
 
 namespace server {
 
@@ -22,7 +23,8 @@ struct Request {
     std::string path = "/client_rpc";
     std::map<std::string, std::string> query;
     std::string body;
-    int region = 0;  // position in kRegionKeys of the region that received it
+    std::string peer;  // the caller's address
+    int region = 0;    // position in kRegionKeys of the region that received it
 };
 
 struct Reply {
@@ -33,7 +35,13 @@ struct Reply {
 
 class Service {
 public:
-    static constexpr std::size_t kMaxBodySize = 16 << 20;
+    // A cloud save, compressed, is a few kilobytes; the game unpacks at most 16 MiB.
+    static constexpr std::size_t kMaxSaveSize = 2 << 20;
+    // The saves of one player, one for each platform that it plays on.
+    static constexpr std::int64_t kMaxPlatformsPerPlayer = 4;
+    static constexpr std::size_t kMaxBodySize = kMaxSaveSize + (64 << 10);
+    // Of a device id, which is kept for its binding and its real-name record.
+    static constexpr std::size_t kMaxDeviceIdLength = 256;
 
     // Throws std::runtime_error when the store cannot be opened.
     explicit Service(Options options);
@@ -76,6 +84,8 @@ private:
     std::optional<Account> findPlayer(std::uint32_t uid);
     std::optional<Account> findPlayerByText(const Text& uid);
     Account callingPlayer(const Call& call);
+    bool isProven(const Call& call, std::int64_t uid);
+    std::optional<Account> provenCaller(Call& call);
 
     // ServicePasswordReset.cpp
     int askPasswordReset(const Request& request);
@@ -102,6 +112,7 @@ private:
     void markClaimed(const Account& account, int rewardId);
 
     // ServiceRealName.cpp
+    bool mayActAs(const Call& call, const Text& identity);
     void verifyRealName(Call& call);
     void queryRealName(Call& call);
 
@@ -111,8 +122,15 @@ private:
     RegionAddresses addresses_;
     Database store_;
     // A ticket only bridges the moment between two requests of a login, so it never goes to disk.
-    std::map<std::int64_t, std::deque<std::uint32_t>> tickets_;
-    std::set<std::int64_t> mayCreatePlayer_;
+    struct Ticket {
+        std::uint32_t number = 0;
+        std::string peer;
+        std::int64_t issuedAt = 0;
+    };
+    std::map<std::int64_t, std::deque<Ticket>> tickets_;
+    std::map<std::int64_t, std::string> mayCreatePlayer_;  // from that address
+    Sessions sessions_;
+    GuessLimit guesses_;
 };
 
 }  // namespace server

@@ -10,10 +10,19 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 254;
 constexpr std::size_t kOpenTicketsPerAccount = 8;
+// The game takes its ticket to the game server at once.
+constexpr std::int64_t kTicketLifetimeSeconds = 5 * 60;
 
 bool isUsableName(const Text& name) {
     return !name.empty() && name.size() <= kMaxNameLength &&
            std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
+}
+
+// A 64-bit amount as the game prints it.
+bool isDecimal(const Text& text) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 }  // namespace
@@ -68,37 +77,50 @@ void Service::logIn(Call& call) {
     if (!account) return;
     if (addresses_.at(account->region) != addresses_.at(call.region)) return call.answer(ResultCode::OtherLoginServer);
 
+    sessions_.prove(call.peer, account->uid, now());
     auto& tickets = tickets_[account->uid];
     if (tickets.size() == kOpenTicketsPerAccount) tickets.pop_front();
-    tickets.push_back(randomTicket());
+    tickets.push_back({randomTicket(), call.peer, now()});
 
     call.answer(ResultCode::Success);
     call.reply.appendU32(static_cast<std::uint32_t>(account->uid));
     writeServer(call, account->region);
-    call.reply.appendU32(tickets.back());
+    call.reply.appendU32(tickets.back().number);
 }
 
+// A ticket counts only from the address that it was given to.
 void Service::gameLogIn(Call& call) {
-    const auto [uid, ticket] = call.readLast<std::uint32_t, std::uint32_t>();
+    const auto [uid, number] = call.readLast<std::uint32_t, std::uint32_t>();
     const auto tickets = tickets_.find(uid);
-    if (tickets == tickets_.end() || std::erase(tickets->second, ticket) == 0) {
-        return call.answer(ResultCode::BadTicket);
-    }
+    if (tickets == tickets_.end()) return call.answer(ResultCode::BadTicket);
+    std::erase_if(tickets->second,
+                  [&](const Ticket& ticket) { return now() - ticket.issuedAt > kTicketLifetimeSeconds; });
+    const auto taken = std::erase_if(
+        tickets->second, [&](const Ticket& ticket) { return ticket.number == number && ticket.peer == call.peer; });
+    if (tickets->second.empty()) tickets_.erase(tickets);
+    if (taken == 0) return call.answer(ResultCode::BadTicket);
+
+    sessions_.prove(call.peer, uid, now());
     if (findPlayer(uid)) return call.answer(ResultCode::Success);
-    mayCreatePlayer_.insert(uid);
+    mayCreatePlayer_[uid] = call.peer;
     call.answer(ResultCode::NoPlayerYet);
 }
 
 void Service::createPlayer(Call& call) {
     const auto [uid, name] = call.readLast<std::uint32_t, Text>();
-    if (!mayCreatePlayer_.contains(uid)) return call.reply.appendU32(0);
+    const auto allowed = mayCreatePlayer_.find(uid);
+    if (allowed == mayCreatePlayer_.end() || allowed->second != call.peer) return call.reply.appendU32(0);
     store_.run("INSERT OR IGNORE INTO player(uid, name) VALUES(?, ?)", {uid, name});
+    mayCreatePlayer_.erase(allowed);
     call.reply.appendU32(uid);
 }
 
 void Service::recordResources(Call& call) {
     const auto [oil, cash] = call.readLast<Text, Text>();
-    store_.run("UPDATE player SET oil = ?, cash = ? WHERE uid = ?", {oil, cash, callingPlayer(call).uid});
+    if (!isDecimal(oil) || !isDecimal(cash)) throw HttpError::malformed();
+    const auto player = provenCaller(call);
+    if (!player) return;
+    store_.run("UPDATE player SET oil = ?, cash = ? WHERE uid = ?", {oil, cash, player->uid});
     call.answer(ResultCode::Success);
 }
 
@@ -109,11 +131,24 @@ std::optional<Service::Account> Service::findAccount(const char* condition, Data
     return Account{(*row)[0].number, (*row)[1].text, (*row)[2].text, static_cast<int>((*row)[3].number)};
 }
 
-// Without an account to return, it has answered the call.
+// Without an account to return, it has answered the call. A password that comes while guesses at the account or from
+// the address are held back is not even checked.
 std::optional<Service::Account> Service::authenticate(Call& call, const Text& name, const Text& password) {
     auto account = findAccount("name = ?", {name});
-    if (account && passwordMatches(password, account->password)) return account;
-    call.answer(account ? ResultCode::WrongPassword : ResultCode::NoSuchAccount);
+    if (!account) {
+        call.answer(ResultCode::NoSuchAccount);
+        return std::nullopt;
+    }
+    if (!guesses_.mayTry(name, call.peer, now())) {
+        call.answer(ResultCode::WrongPassword);
+        return std::nullopt;
+    }
+    if (passwordMatches(password, account->password)) {
+        guesses_.succeeded(name, call.peer);
+        return account;
+    }
+    guesses_.failed(name, call.peer, now());
+    call.answer(ResultCode::WrongPassword);
     return std::nullopt;
 }
 
@@ -135,6 +170,19 @@ Service::Account Service::callingPlayer(const Call& call) {
     const auto player = findPlayer(call.request.playerId());
     if (!player) throw HttpError::forbidden();
     return *player;
+}
+
+bool Service::isProven(const Call& call, std::int64_t uid) {
+    return sessions_.isProven(call.peer, uid, now());
+}
+
+// The player that the header names, once it has proven itself from the caller's address. Without a player to return,
+// it has answered the call as the game answers an expired login: by logging in again.
+std::optional<Service::Account> Service::provenCaller(Call& call) {
+    const Account player = callingPlayer(call);
+    if (isProven(call, player.uid)) return player;
+    call.answer(ResultCode::BadTicket);
+    return std::nullopt;
 }
 
 }  // namespace server

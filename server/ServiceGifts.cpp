@@ -25,7 +25,8 @@ void Service::announcement(Call& call) {
 void Service::pendingRewards(Call& call) {
     const auto [name] = call.readLast<Text>();
     const Account player = callingPlayer(call);
-    if (player.name != name) throw HttpError::forbidden();
+    // Listing a staff member counts as its claim.
+    if (player.name != name || !isProven(call, player.uid)) throw HttpError::forbidden();
 
     auto rewards = unclaimedRewards(player);
     rewards.resize(std::min(rewards.size(), kRewardsPerReply));
@@ -39,12 +40,13 @@ void Service::pendingRewards(Call& call) {
 
 void Service::claimReward(Call& call) {
     const auto [id] = call.readLast<std::int32_t>();
-    const Account player = callingPlayer(call);
-    const auto rewards = unclaimedRewards(player);
+    const auto player = provenCaller(call);
+    if (!player) return;
+    const auto rewards = unclaimedRewards(*player);
     if (std::ranges::find(rewards, id, &Content::Reward::id) == rewards.end()) {
         return call.answer(ResultCode::NoSuchReward);
     }
-    markClaimed(player, id);
+    markClaimed(*player, id);
     call.answer(ResultCode::Success);
 }
 
@@ -52,6 +54,7 @@ void Service::claimGiftCode(Call& call) {
     const auto [code, identity, platform, version] = call.readLast<Text, Text, Text, Text>();
     // A device counts as its account, or the code could be claimed once as each.
     auto player = findPlayerByText(identity);
+    if (player && !isProven(call, player->uid)) return call.answer(ResultCode::BadTicket);
     if (!player) player = findAccount("uid = (SELECT uid FROM device WHERE id = ?)", {identity});
     if (!player) return call.answer(ResultCode::UnknownUser);
 

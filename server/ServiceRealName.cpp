@@ -55,12 +55,24 @@ std::optional<std::int64_t> birthdayOf(const Text& idNumber) {
 
 }  // namespace
 
+// An identity is a player's number or, before a login, the device's id. A number counts only for the player proven from
+// the caller's address; a device id is known to its device alone.
+bool Service::mayActAs(const Call& call, const Text& identity) {
+    const auto player = findPlayerByText(identity);
+    return !player || isProven(call, player->uid);
+}
+
 void Service::verifyRealName(Call& call) {
     const auto [idNumber, name] = call.read<Text, Text>();
-    // The heartbeat shares this RPC number and ends after two texts.
-    if (call.request.remaining() == 0 && name == kProductName) return call.answer(ResultCode::Success);
+    // The heartbeat shares this RPC number and ends after two texts. It keeps its player's session going.
+    if (call.request.remaining() == 0 && name == kProductName) {
+        mayActAs(call, idNumber);
+        return call.answer(ResultCode::Success);
+    }
 
     const auto [identity, flag, product] = call.readLast<Text, std::uint8_t, Text>();
+    if (identity.size() > kMaxDeviceIdLength) throw HttpError(413, "An identity is too long");
+    if (!mayActAs(call, identity)) return call.answer(ResultCode::BadTicket);
     if (!isChineseName(name)) return call.answer(ResultCode::NameNotChinese);
     const auto birthday = birthdayOf(idNumber);
     // The game takes the birthday as 32 bits.
@@ -75,6 +87,7 @@ void Service::verifyRealName(Call& call) {
 void Service::queryRealName(Call& call) {
     constexpr std::uint8_t kUnusedBytes[5] = {};
     const auto [identity] = call.readLast<Text>();
+    if (!mayActAs(call, identity)) return call.answer(ResultCode::BadTicket);
     const auto known = store_.run("SELECT birthday FROM realName WHERE identity = ?", {identity});
     call.answer(ResultCode::Success);
     call.reply.appendI64(known ? known->front().number : 0);

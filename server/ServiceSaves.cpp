@@ -1,11 +1,19 @@
 // Cloud saves. A device belongs to one account at a time, so that a restaurant played under one account is never
-// uploaded over the save of another.
+// uploaded over the save of another. The signature's salt ships with the game and a player's number is no secret, so
+// the device is what keeps a stranger out: it is bound to an account only just after that account has proven itself.
 #include <fmt/format.h>
 
 #include "server/Secrets.h"
 #include "server/Service.h"
 
 namespace server {
+namespace {
+
+// The game's platform keys are the names of its stores, and its summary a line of three numbers.
+constexpr std::size_t kMaxPlatformLength = 64;
+constexpr std::size_t kMaxSummaryLength = 256;
+
+}  // namespace
 
 void Service::saveServer(Call& call) {
     call.readLast<>();
@@ -15,10 +23,11 @@ void Service::saveServer(Call& call) {
 void Service::migrateSave(Call& call) {
     const auto [serverNumber, platform, device, version, name] = call.readLast<std::int32_t, Text, Text, Text, Text>();
     if (serverNumber < 1 || serverNumber > kRegionCount) throw HttpError::malformed();
-    const Account player = callingPlayer(call);
-    if (player.name != name) return call.answer(ResultCode::UnknownUser);
+    const auto player = provenCaller(call);
+    if (!player) return;
+    if (player->name != name) return call.answer(ResultCode::UnknownUser);
     // The regions share one store, so the save itself stays where it is.
-    store_.run("UPDATE account SET region = ? WHERE uid = ?", {serverNumber - 1, player.uid});
+    store_.run("UPDATE account SET region = ? WHERE uid = ?", {serverNumber - 1, player->uid});
     call.answer(ResultCode::Success);
 }
 
@@ -38,12 +47,21 @@ void Service::cloudSaveAbility(Call& call) {
 void Service::upload(Call& call) {
     const auto [uid, platform, device, signature, summary, length] =
         call.read<Text, Text, Text, Text, Text, std::uint32_t>();
+    if (length > kMaxSaveSize) throw HttpError(413, "A cloud save is too large");
     const auto data = call.request.readBytes(length);
     call.readLast<Text>();
     if (data.empty()) throw HttpError::malformed();
+    if (platform.size() > kMaxPlatformLength || summary.size() > kMaxSummaryLength) {
+        throw HttpError(413, "A platform or summary is too long");
+    }
 
     const auto player = admitTransfer(call, uid, platform, device, signature);
     if (!player) return;
+    const auto saves =
+        store_.run("SELECT count(*), sum(platform = ?) FROM save WHERE uid = ?", {platform, player->uid});
+    if ((*saves)[1].number == 0 && (*saves)[0].number >= kMaxPlatformsPerPlayer) {
+        throw HttpError(403, "A player has saves for too many platforms");
+    }
     store_.run("REPLACE INTO save(uid, platform, time, summary, data) VALUES(?, ?, ?, ?, ?)",
                {player->uid, platform, now(), summary,
                 Database::Blob{{reinterpret_cast<const char*>(data.data()), data.size()}}});
@@ -65,7 +83,8 @@ void Service::releaseBinding(Call& call, const Text& device) {
     call.answer(ResultCode::Success);
 }
 
-// Binds a device that is still free. Without a player to return, it has answered the call.
+// Binds a device that is still free to a player that has just proven itself from the caller's address. Without a
+// player to return, it has answered the call.
 std::optional<Service::Account> Service::admitDevice(Call& call, const Text& uid, const Text& device) {
     auto player = findPlayerByText(uid);
     if (!player) {
@@ -74,6 +93,11 @@ std::optional<Service::Account> Service::admitDevice(Call& call, const Text& uid
     }
     const auto owner = store_.run("SELECT uid FROM device WHERE id = ?", {device});
     if (!owner) {
+        if (device.size() > kMaxDeviceIdLength) throw HttpError(413, "A device id is too long");
+        if (!sessions_.isFreshlyProven(call.peer, player->uid, now())) {
+            call.answer(ResultCode::BadTicket);
+            return std::nullopt;
+        }
         store_.run("INSERT INTO device(id, uid) VALUES(?, ?)", {device, player->uid});
     } else if (owner->front().number != player->uid) {
         call.answer(ResultCode::DeviceBoundElsewhere);

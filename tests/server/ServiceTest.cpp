@@ -98,6 +98,10 @@ TEST_F(ServiceTest, OnlyAnUnusedTicketLetsAPlayerIn) {
     EXPECT_EQ(ask(header(131) + u32(1) + texts("whatever")), u32(1));
     EXPECT_EQ(ask(header(130) + credentials), u16(121));
     EXPECT_EQ(ask(header(130) + uidAndTicket(logIn("sdk", ""))), kOk);
+    // The game takes its ticket to the game server at once.
+    const std::string stale = uidAndTicket(logIn("sdk", ""));
+    now += 5 * 60 + 1;
+    EXPECT_EQ(ask(header(130) + stale), u16(121));
 }
 
 TEST_F(ServiceTest, AMigratedAccountIsSentToItsNewRegion) {
