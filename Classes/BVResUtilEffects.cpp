@@ -43,12 +43,10 @@ void BVResUtil::attachSmokeParticle(Node* node, Vec2 offset) {
 }
 
 void BVResUtil::raiseIn(Node* node, std::function<void(Node*)> callback) {
-    // From the back to the front: in the order of their making, the lines and customers would come last of all.
-    const std::vector<Node*>& children = node->childrenInDrawOrder();
     int place = 0;
-    for (Node* child : children) {
+    for (Node* child : node->children()) {
         Action* grow = act::eased(ease::backOut, act::scaleTo(1, child->scaleX(), child->scaleY()));
-        const bool reports = callback && child == children.back();
+        const bool reports = callback && child == node->children().back().get();
         child->setScale(0.01f);
         child->run(act::sequence(
             {act::delay(++place * kStagger), grow, reports ? act::call([=] { callback(child); }) : nullptr}));

@@ -16,7 +16,7 @@ bool UIMonopolyGameSelectPanel::init(const std::string& key, Callback callback, 
     board::loop(ui::addSprite(this, {.frame = BVResUtil::getMPGItemBGFirst(), .at = {0, 10}, .scale = 1.02f}),
                 BVResUtil::getMPGItemBGGameAnim());
     ui::addSprite(this, {.frame = key + "_icon", .at = {0, 20}});
-    if (reward > 0) addReward(reward);
+    addReward(reward);
     if (hasPrice) {
         addPurchaseButtons(price);
     } else {
@@ -37,7 +37,7 @@ void UIMonopolyGameSelectPanel::addReward(int reward) {
                              .box = {-75, 52, 64, 30},
                              .align = HAlign::right,
                              .anchor = anchor::kRight});
-    board::addNumber(this, reward, {-73, 51.5}, anchor::kLeft, 0.5f);
+    if (reward > 0) board::addNumber(this, reward, {-73, 51.5}, anchor::kLeft, 0.5f);
 }
 
 void UIMonopolyGameSelectPanel::addPurchaseButtons(int price) {

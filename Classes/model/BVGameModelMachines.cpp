@@ -54,7 +54,9 @@ void BVGameModel::loadMachineList() {
                                 .slotY = row.integer("slotY")};
         if (machine.isSauceMachine()) machine.detailedId = currentSauceMachineId(machine.detailedId);
         machine.detailed = tables.machineKind(machine.detailedId);
-        if (machine.detailed) addMachine(machine);
+        // A machine of a line that was skipped would serve nobody, yet make room for customers.
+        const bool onKnownLine = machine.lineX == kSauceLineX || getLine(machine.lineX);
+        if (machine.detailed && onKnownLine) addMachine(machine);
     }
     for (const auto& [lineX, line] : lines) calcLineFeatures(lineX);
 }

@@ -108,8 +108,9 @@ void BVGameModel::fillRecruitList(int refreshNumber) {
         if (recruitList.empty() && vipType != vip::kNone) {
             entry.vipType = vipType;
             entry.buyPrice = kVipPrice;
-        } else {
-            entry.buyPrice = discountedWithVip(entry.buyPrice, vip::kCheaperRecruits, kVipDiscount);
+        } else if (hasVipCustomer(vip::kCheaperRecruits)) {
+            // The discount never makes a candidate free.
+            entry.buyPrice = std::max(1, discountedWithVip(entry.buyPrice, vip::kCheaperRecruits, kVipDiscount));
         }
         appendRecruit(entry);
     }

@@ -6,6 +6,7 @@
 #include "BVResUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/render/ClipNode.h"
 #include "engine/widgets/Button.h"
@@ -286,7 +287,11 @@ void BVButton::onTouchCancelled() {
 }
 
 void BVButton::onTouchLong() {
-    scheduleEvery(kLongPressingKey, longPressInterval, [this] { notify(longPressHandler); });
+    stage::log("onTouchLong: ========");
+    scheduleEvery(kLongPressingKey, longPressInterval, [this] {
+        notify(longPressHandler);
+        stage::log("calling long pressing");
+    });
 }
 
 void BVButton::stopLongPress() {

@@ -1,5 +1,6 @@
 #include "ui/TabView.h"
 
+#include "engine/widgets/Button.h"
 #include "ui/Layout.h"
 
 using namespace stage;
@@ -21,8 +22,17 @@ void TabView::refreshTab() {
     for (int i = 0; i < count; ++i) {
         const Vec2 corner{width / count * i, 0};
         Node* tab = ui::hang(tabBar_, i == selectedIndex_ ? getTabSelectedByIndex(i) : getTabByIndex(i), corner);
-        ui::addTapArea(tabBar_, {corner, tab->size()}, [this, i] { jumpToTabByIndex(i); });
+        Button* area = ui::addTapArea(tabBar_, {corner, tab->size()}, {});
+        area->setTag(kFirstTabTag + i);
+        area->setOnClick([this, area] { onClickTab(area); });
     }
+}
+
+void TabView::onClickTab(Node* sender) {
+    if (!dynamic_cast<Button*>(sender)) return;
+    selectedIndex_ = sender->tag() - kFirstTabTag;
+    refreshTab();
+    refreshTabContent();
 }
 
 void TabView::refreshTabContent() {

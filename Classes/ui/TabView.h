@@ -17,6 +17,9 @@ public:
     int getSelectedIndex() const { return selectedIndex_; }
     // The content starts out drawn over the bar.
     void reverseTabContentLocalZOrder();
+    // Each tab's tap area is tagged with the first tag plus the tab's index.
+    static constexpr int kFirstTabTag = 500;
+    void onClickTab(stage::Node* sender);
 
 protected:
     virtual int getTabNumber() = 0;

@@ -79,6 +79,8 @@ private:
 
     stage::Button* settingsButton_ = nullptr;
     stage::Node* menuNode_ = nullptr;
+    stage::Button* languageButton_ = nullptr;
+    stage::Button* cloudButton_ = nullptr;
     bool menuOpen_ = false;
 
     UIPanelStack* panelStack_ = nullptr;

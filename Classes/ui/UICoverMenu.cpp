@@ -44,9 +44,10 @@ void UICover::initMenu() {
                                     anchor::kBottomRight, [this] { onClickSettingButton(); });
     const float step = settingsButton_->boundingBox().height + 2 * kMenuMargin;
     menuNode_ = ui::addGroup(this, {size().width, step});
-    addMenuButton(menuNode_, "language", "language_pressed", {}, anchor::kBottomLeft, [this] { onLanguageClick(); });
-    addMenuButton(menuNode_, "cloud_download_cl", "cloud_download_pressed_cl", {0, step}, anchor::kBottomLeft,
-                  [this] { onZenvoroCloudLoadClick(); });
+    languageButton_ = addMenuButton(menuNode_, "language", "language_pressed", {}, anchor::kBottomLeft,
+                                    [this] { onLanguageClick(); });
+    cloudButton_ = addMenuButton(menuNode_, "cloud_download_cl", "cloud_download_pressed_cl", {0, step},
+                                 anchor::kBottomLeft, [this] { onZenvoroCloudLoadClick(); });
     showMenuUnlessLocked();
 }
 
@@ -68,6 +69,18 @@ void UICover::onLanguageClick() {
 }
 
 void UICover::onPanelLanguageChanged() {
+    // Made anew, so that a picture of the new language takes effect.
+    Node* column = languageButton_->parent();
+    const Vec2 place = languageButton_->position();
+    const Vec2 pivot = languageButton_->anchor();
+    const float scale = languageButton_->scaleX();
+    languageButton_->removeFromParent();
+    languageButton_ = BTN(
+        "language", place, [this] { onLanguageClick(); }, column);
+    languageButton_->setFrames("language", "language_pressed");
+    languageButton_->setAnchor(pivot);
+    languageButton_->setScale(scale);
+
     continueLabel_->setText(tr("点击继续"));
     addTitle();
     changeLogoStatus(online_);

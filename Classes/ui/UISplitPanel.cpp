@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 
 using namespace stage;
@@ -32,16 +33,32 @@ void UISplitPanelBase::jumpToIndex(int index) {
     refreshDetailPanel();
 }
 
+Vec2 UISplitPanelBase::entryCorner(int index) {
+    return {0, summary_->size().height - getSummaryContentSize().height * index};
+}
+
 void UISplitPanelBase::fillSummary(int highlighted) {
     summary_->removeAllChildren();
     const int count = getTotalSummaryCount();
-    const Size entry = getSummaryContentSize();
-    const auto corner = [&](int i) { return Vec2{0, summary_->size().height - entry.height * i}; };
     for (int i = 0; i < count; ++i) {
         ui::hang(summary_, i == highlighted ? getSelectedSummaryContentByIndex(i) : getSummaryContentByIndex(i),
-                 corner(i));
+                 entryCorner(i));
     }
-    for (int i = 0; i < count; ++i) ui::addTapArea(summary_, {corner(i), entry}, [this, i] { onClickSummary(i); });
+    setUpButtons();
+}
+
+void UISplitPanelBase::setUpButtons() {
+    const int count = getTotalSummaryCount();
+    const Size entry = getSummaryContentSize();
+    for (int i = 0; i < count; ++i) {
+        Button* area = ui::addTapArea(summary_, {entryCorner(i), entry}, {});
+        area->setTag(kFirstEntryTag + i);
+        area->setOnClick([this, area] { onClickSummary(area); });
+    }
+}
+
+void UISplitPanelBase::onClickSummary(Node* sender) {
+    if (dynamic_cast<Button*>(sender)) selectSummary(sender->tag() - kFirstEntryTag);
 }
 
 void UISplitPanelBase::refreshDetailPanel() {
@@ -93,7 +110,7 @@ void UITableSplitPanel::refreshSummaryPanel() {
     fillSummary(selectedIndex_);
 }
 
-void UITableSplitPanel::onClickSummary(int index) {
+void UITableSplitPanel::selectSummary(int index) {
     selectedIndex_ = index;
     reloadSummaryInfo();
     refreshSummaryPanel();

@@ -29,13 +29,18 @@ protected:
     // The height that an entry would like, and the one it gets.
     virtual float getSummaryContentHeight() = 0;
     virtual float summaryContentHeight() { return getSummaryContentHeight(); }
-    virtual void onClickSummary(int index) { jumpToIndex(index); }
+    // The tap areas over the entries, tagged with the first tag plus the entry's index.
+    void setUpButtons();
+    void onClickSummary(stage::Node* sender);
+    virtual void selectSummary(int index) { jumpToIndex(index); }
+    static constexpr int kFirstEntryTag = 500;
 
     static constexpr int kNoEntry = -1;
 
     // Makes the frame and the detail pane, and returns the list's box.
     stage::Rect layOut(int width, int height, int summaryWidth);
     void fillSummary(int highlighted);
+    stage::Vec2 entryCorner(int index);
 
     stage::Node* summary_ = nullptr;
     stage::Node* detail_ = nullptr;
@@ -65,7 +70,7 @@ public:
 protected:
     // Before a tap's redraw; the count may change.
     virtual void reloadSummaryInfo() = 0;
-    void onClickSummary(int index) override;
+    void selectSummary(int index) override;
 
 private:
     void fitList();

@@ -34,7 +34,7 @@ BVSceneMediator::BVSceneMediator(BVScene* scene) : scene_(scene), model_(BVGameM
 
 void BVSceneMediator::init() {
     loadModel();
-    updateNpcDialog();
+    startUpdateNpcDialog();
     startFeatures();
     BVResUtil::initSoundSettings();
     BVResUtil::playBgm("bgm.mp3");
@@ -49,6 +49,7 @@ void BVSceneMediator::init() {
     startBoostServiceChecker();
     model_->checkIfHasReward();
     startRunningGlobalShaderScheduler();
+    lineSpeedUpStatusInit();
     checkRealName();
     model_->logUserProperties();
     repeatRealNameCheck();

@@ -153,6 +153,8 @@ private:
     void keepMoveCheckoutByLineX(int lineX);
     void stopMoveCheckoutByLineX(int lineX);
     void startRunningGlobalShaderScheduler();
+    void lineSpeedUpStatusInit();
+    void startUpdateNpcDialog();
     void updateNpcDialog();
     void scheduleChats();
     void chatOnce();
@@ -160,6 +162,8 @@ private:
     void decoSwitchPosOnce();
 
     std::map<int, bool> lineServiceModes_;  // by line: whether it has the boosted look
+    std::map<int, bool> movingCheckouts_;   // by line: whether its cashier bows every second
+    bool npcDialogRunning_ = false;
     float shaderTime_ = 0;
 
     // ---- Real-name verification (BVSceneMediatorRealName.cpp) ----

@@ -60,13 +60,20 @@ void BVSceneMediator::startBoostServiceChecker() {
 }
 
 void BVSceneMediator::keepMoveCheckoutByLineX(int lineX) {
+    if (movingCheckouts_.contains(lineX)) return;
+    movingCheckouts_[lineX] = true;
     scheduler().every(this, bowKey(lineX), 1, [this, lineX] {
         if (VWCheckout* checkout = scene_->getCheckout(lineX)) checkout->bow();
     });
 }
 
 void BVSceneMediator::stopMoveCheckoutByLineX(int lineX) {
-    scheduler().cancel(this, bowKey(lineX));
+    if (movingCheckouts_.erase(lineX) > 0) scheduler().cancel(this, bowKey(lineX));
+}
+
+void BVSceneMediator::lineSpeedUpStatusInit() {
+    lineServiceModes_.clear();
+    for (int lineX = 0; lineX < model_->getLineCount(); ++lineX) lineServiceModes_[lineX] = false;
 }
 
 void BVSceneMediator::changeMachineIntoCrazyModelByLineX(bool crazy, int lineX) {
@@ -86,7 +93,13 @@ void BVSceneMediator::startRunningGlobalShaderScheduler() {
     });
 }
 
+void BVSceneMediator::startUpdateNpcDialog() {
+    if (std::exchange(npcDialogRunning_, true)) return;
+    updateNpcDialog();
+}
+
 void BVSceneMediator::updateNpcDialog() {
+    if (!npcDialogRunning_) return;
     BVTimer::after(randomInt(kShortestStaffSilence, kLongestStaffSilence), "updateNpcDialog", [this] {
         scene_->updateBuffNpcDialog(true, kStaff[randomInt(0, kStaff.size() - 1)].role);
         updateNpcDialog();

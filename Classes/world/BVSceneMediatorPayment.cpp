@@ -100,6 +100,10 @@ Effects applySauces(const VWCustomer& customer, BVCustomerVO& record, const BVLi
     apply(kExperienceEffect, [&](float factor) { record.expGain = static_cast<int>(factor + record.expGain); });
     apply(kDigestEffect, [&](float factor) { record.digestFactor = factor; });
     apply(kMovementEffect, [&](float factor) { record.moveFactor = factor; });
+    // A line without the sauce gives back the customer's own pace, unless an earlier line of this visit changed it.
+    if (line.buffs.getFactor(kMovementEffect) == 1 && !contains(record.sauceEffects, kMovementEffect)) {
+        record.moveFactor = 1;
+    }
     return used;
 }
 
@@ -129,9 +133,10 @@ void BVSceneMediator::onCustomerPay(VWCustomer& customer, BVCustomerVO& record) 
     for (const BVCustomerVO* waiting : std::vector(line->queue)) {
         if (VWCustomer* next = scene_->getCustomerById(waiting->id)) next->queueForward();
     }
+    // The digestion of a visit that goes on keeps what an earlier line's sauce made of it: that sauce is used up.
     if (!record.continuing) {
         record.sauceEffects.clear();
-        record.digestFactor = record.moveFactor = 1;
+        record.digestFactor = 1;
     }
 
     std::erase_if(record.missingFoods, [line](int food) { return serves(*line, food); });

@@ -109,12 +109,16 @@ TEST_F(ResUtil, ATrackAskedForWhileMutedStartsWithTheMusic) {
 TEST_F(ResUtil, ChildrenRiseToTheirOwnScaleAndShrinkAway) {
     auto* scene = make<Scene>();
     director().replaceScene(scene);
-    for (int i = 0; i < 3; ++i) scene->addChild(make<Node>());
+    // Drawn in the opposite order, which is not the order in which they rise.
+    for (int i = 0; i < 3; ++i) scene->addChild(make<Node>(), 3 - i);
     Node* mirrored = scene->children().front();
     mirrored->setScale(-2, 2);
     std::vector<Node*> reported;
     R::raiseIn(scene, [&](Node* last) { reported.push_back(last); });
     EXPECT_FLOAT_EQ(mirrored->scaleY(), 0.01f);
+    support::step();
+    EXPECT_GT(mirrored->scaleY(), 0.01f);
+    EXPECT_FLOAT_EQ(scene->children().back()->scaleY(), 0.01f);
     support::wait(1.2);
     EXPECT_THAT(reported, ElementsAre(scene->children().back().get()));
     EXPECT_FLOAT_EQ(mirrored->scaleX(), -2);

@@ -4,8 +4,11 @@
 #include <map>
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "boardgame/UIMPGBars.h"
 #include "boardgame/UIMPGPackPanel.h"
+#include "boardgame/UIMonopolyGameSelectPanel.h"
 #include "boardgame/UIMpgGoldDicePanel.h"
 #include "boardgame/UIMpgGuidingPanel.h"
 #include "boardgame/UIMpgSelectionPanel.h"
@@ -16,6 +19,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "tests/art/Sheets.h"
 
@@ -181,6 +185,17 @@ TEST_F(BoardViews, ThePackLaysItsKindsOutFiveToARow) {
         if (icon->frame() && icon->frame()->name().ends_with("_pack_icon")) ++rows[icon->y()];
     }
     EXPECT_EQ(rows, (std::map<float, int>{{28, 5}, {-13, 2}}));
+}
+
+TEST_F(BoardViews, ABlockWithoutARewardKeepsItsCaptionButNoNumber) {
+    for (const int reward : {0, 7}) {
+        auto* block = show(make_auto<UIMonopolyGameSelectPanel>("mpg_cash", nullptr, false, 0, reward));
+        std::vector<std::string> texts;
+        for (const Label* label : descendants<Label>(block)) texts.push_back(label->text());
+        EXPECT_THAT(texts, testing::Contains(tr("大富翁物品数量标签"))) << reward;
+        EXPECT_THAT(texts, testing::Contains(std::to_string(reward)).Times(reward > 0 ? 1 : 0));
+        block->removeFromParent();
+    }
 }
 
 TEST_F(BoardViews, AMessageWithoutACallbackStillCloses) {

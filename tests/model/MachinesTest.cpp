@@ -30,6 +30,16 @@ TEST_F(Lines, TheNextNeedsTheNewestConfirmedAndRoomAtThisLevel) {
     EXPECT_EQ(model.getLineCount(), 3);
 }
 
+TEST_F(Lines, ALineBeyondThePlacesIsSkippedWithItsMachines) {
+    addMachine(0, 1001);
+    model.insertRow("line", {{"lineX", 5}, {"numSlots", 1}});
+    model.insertRow("foodmachine", {{"detailedId", 1001}, {"lineX", 5}, {"slotY", 0}});
+    restart();
+    EXPECT_EQ(model.getLine(5), nullptr);
+    EXPECT_EQ(model.getMachineBySlotId(5, 0), nullptr);
+    EXPECT_EQ(model.getCustomerCapacity(), 5);
+}
+
 TEST_F(Lines, MachinesStandBehindTheirCheckoutOrBesideTheSauceStart) {
     const BVFoodMachineVO* sauce = addMachine(kSauceLineX, 100001);
     addMachine(0, 1001);

@@ -72,6 +72,24 @@ TEST_F(Booth, TheFourthRefreshBringsAVipAndTeasers) {
     EXPECT_EQ(model.selectRows("customerres").size(), 10);
 }
 
+TEST_F(Booth, TheCheaperRecruitsDiscountLeavesEveryCandidateAPrice) {
+    const auto refreshAt = [&](int price) {
+        for (BVDetailedCustomerResVO& kind : model.tables.recruitKinds) kind.buyPrice = kind.maxBuyPrice = price;
+        model.lastRefreshCustomerTimestamp = 0;
+        model.customerResRefresh();
+        std::set<int> prices;
+        for (const BVCustomerResVO* entry : model.recruitList) {
+            if (entry->vipType == vip::kNone) prices.insert(entry->buyPrice);
+        }
+        return prices;
+    };
+    EXPECT_THAT(refreshAt(0), ElementsAre(0)) << "no discount";
+    addCustomer(1001, vip::kCheaperRecruits);
+    for (const auto& [price, discounted] : {std::pair{7, 4}, {2, 1}, {1, 1}, {0, 1}}) {
+        EXPECT_THAT(refreshAt(price), ElementsAre(discounted)) << price;
+    }
+}
+
 TEST_F(Booth, FinishingEndsTheWaitOfTheOwnedSlotsOnly) {
     EXPECT_TRUE(model.unlockBrainwashingSlot(1));
     EXPECT_FALSE(model.unlockBrainwashingSlot(1));

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/widgets/Button.h"
 #include "model/BVGameModel.h"
 #include "net/BVNetworkService.h"
 #include "tests/playtest/Driver.h"
@@ -86,6 +87,27 @@ TEST(Cover, TheMenuStillOpensAfterALoginDuringItsSlide) {
     game.run("await 15 texts 在线提示\ntap-frame option\nwait 0.1");
     emit(AUTO_LOGIN_SUCCESS);
     game.run("wait 0.5\nexpect frames not language\ntap-frame option\nwait 0.5\nexpect frames language");
+}
+
+TEST(Cover, ALanguageChangeMakesTheLanguageButtonAnewWhereItWas) {
+    playtest::Driver game;
+    game.run("await 15 texts 在线提示\ntap-frame option\nwait 0.5");
+    const auto languageButton = [] {
+        const auto buttons = shown<Button>();
+        const auto found = std::ranges::find_if(
+            buttons, [](const Button* button) { return button->picture()->frameName() == "language"; });
+        return found == buttons.end() ? nullptr : *found;
+    };
+    const Button* before = languageButton();
+    ASSERT_NE(before, nullptr);
+    const Rect place = before->worldBox();
+    emit(ON_PANEL_LANGUAGE_CHANGED);
+    game.run("wait 0.1");
+    const Button* after = languageButton();
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->worldBox(), place) << "in the open column";
+    game.run("tap-frame language\nwait 0.5\nexpect panels UISelectLanguage");
 }
 
 TEST(Cover, ABrokenCloudSaveLeavesTheLocalOneAndNoTapEntersWhileItIsFetched) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/Lifetime.h"
@@ -5,6 +6,7 @@
 #include "engine/events/Input.h"
 #include "engine/render/DrawNode.h"
 #include "engine/scene/Director.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/BVTimeModel.h"
 #include "tests/support/Sandbox.h"
@@ -49,6 +51,16 @@ protected:
     }
     BVButton* addButton(Node* parent) {
         return ui::addButton(parent, {.centre = kButton, .size = {200, 80}}, [this] { trace += "click "; });
+    }
+
+    // The tags of the tagged engine buttons, such as those over a list's entries, in the order of their making.
+    static std::vector<int> tapAreaTags(const Node* node) {
+        std::vector<int> tags;
+        for (const Node* child : node->children()) {
+            if (dynamic_cast<const Button*>(child) && child->tag() != Node::kNoTag) tags.push_back(child->tag());
+            std::ranges::copy(tapAreaTags(child), std::back_inserter(tags));
+        }
+        return tags;
     }
 
     static constexpr Vec2 kButton{100, 100};
@@ -104,6 +116,8 @@ TEST_F(Widgets, ALongPressRepeatsUntilTheFingerMovesOrTheButtonIsDisabled) {
         lift(kButton);
         EXPECT_EQ(ticks, 3);
     }
+    EXPECT_EQ(sandbox.log.count("onTouchLong: ========"), 2);
+    EXPECT_EQ(sandbox.log.count("calling long pressing"), 6);
 }
 
 TEST_F(Widgets, AButtonsExtrasComeOnceAndGoWithItsState) {
@@ -288,6 +302,7 @@ TEST_F(Widgets, ATapSelectsATabButNotInTheGapBetweenTwo) {
     tap({500, 495});
     tabs->jumpToTabByIndex(3);
     EXPECT_EQ(tabs->getSelectedIndex(), 2);
+    EXPECT_THAT(tapAreaTags(tabs), testing::ElementsAre(500, 501, 502)) << "tagged again from the first";
 }
 
 template <class Base>
@@ -310,6 +325,7 @@ TEST_F(Widgets, ASplitPanelShrinksItsEntriesAndATableScrollsThem) {
     auto* split = open<EightEntries<UISplitPanel>>();
     tap(split->toWorld(kInList));
     EXPECT_EQ(split->detailed, 5);
+    EXPECT_THAT(tapAreaTags(split), testing::ElementsAre(500, 501, 502, 503, 504, 505, 506, 507));
 
     auto* table = open<Table>();
     tap(table->toWorld(kInList));

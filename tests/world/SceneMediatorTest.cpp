@@ -94,6 +94,18 @@ TEST_F(SceneMediator, ASauceActsAndIsUsedOnceInAVisit) {
     EXPECT_EQ(record.digestFactor, 1);
 }
 
+TEST_F(SceneMediator, AFasterWalkLastsTheVisitThatGotIt) {
+    open("given restaurant 1 2 1");
+    model().addSauceEffect("SAUCE_EFFECT_MOVEMENT", 1.5f, 0);
+    const BVCustomerVO& record = *model().customers.front();
+    pay({1, 0}, {1001, 2001});
+    EXPECT_FLOAT_EQ(record.moveFactor, 1.5f);
+    pay({1}, {2001}, true);
+    EXPECT_FLOAT_EQ(record.moveFactor, 1.5f) << "the second line has no sauce";
+    pay({1}, {2001});
+    EXPECT_FLOAT_EQ(record.moveFactor, 1);
+}
+
 TEST_F(SceneMediator, AnExplosionScattersTheWholeHarvestAndEndsTheCustomer) {
     open("given restaurant 1 1 1");
     BVCustomerVO* record = model().customers.front();

@@ -140,5 +140,5 @@ void UIPopulationStatusPanel::sellAll(int detailedId) {
         if (customer->vipType != vip::kNone || !isHealthy(customer) || isBusy(customer)) continue;
         soldAny |= model().customerSellInPopulation(customer);
     }
-    if (soldAny) onClickSummary(selectedIndex_);
+    if (soldAny) selectSummary(selectedIndex_);
 }

@@ -41,8 +41,7 @@ void UIUpgrade::showUpgradeSituation(const BVUpgradeSituationVO* situation) {
     if (situation->level) upgradeButton_->setVal(situation->level->buildPrice);
     upgradeButton_->setEnabled(situation->canUpgrade);
     bar_->setRatio(situation->ratio);
-    // The top level has no goal to count towards.
-    progress_->setText(situation->needed > 0 ? format("%d/%d", situation->done, situation->needed) : "");
+    progress_->setText(format("%d/%d", situation->done, situation->needed));
 }
 
 void UIUpgrade::onUpgradeBtnClick() {

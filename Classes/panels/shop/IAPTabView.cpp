@@ -1,10 +1,12 @@
 #include "panels/shop/IAPTabView.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Bridge.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
+#include "core/UTMath.h"
 #include "core/events/FeatureEvents.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/BVIAPModel.h"
@@ -25,18 +27,18 @@ constexpr float kCardGap = 15;
 constexpr float kFirstCardLeft = 2;
 constexpr float kScrollSeconds = 0.5f;
 
-struct ShelfPlace {
-    std::string_view productId;
+// Where the shop opens on a product: its item is a word and a number, "npc4" or "cash2".
+struct ShelfRow {
+    std::string_view word;
     Tab tab;
-    float scrolled;
+    std::size_t numberAt;           // where in the item its digit stands
+    std::array<float, 4> scrolled;  // for the numbers 1 to 4; any other shows the end of the row
 };
 
-constexpr ShelfPlace kPlaces[] = {
-    {iap::kNpc1, kStaffTab, 0},     {iap::kNpc2, kStaffTab, 0},        {iap::kNpc3, kStaffTab, 0.25f},
-    {iap::kNpc4, kStaffTab, 0.75f}, {iap::kNpc5, kStaffTab, 1},        {iap::kNpc6, kStaffTab, 1},
-    {iap::kOil1, kCurrencyTab, 0},  {iap::kOil2, kCurrencyTab, 0.25f}, {iap::kOil3, kCurrencyTab, 1},
-    {iap::kOil4, kCurrencyTab, 1},  {iap::kCash1, kCurrencyTab, 0},    {iap::kCash2, kCurrencyTab, 0.75f},
-    {iap::kCash3, kCurrencyTab, 1},
+constexpr ShelfRow kShelfRows[] = {
+    {"npc", kStaffTab, 3, {0, 0, 0.25f, 0.75f}},
+    {"oil", kCurrencyTab, 3, {0, 0.25f, 1, 1}},
+    {"cas", kCurrencyTab, 4, {0, 0.75f, 1, 1}},
 };
 
 Node* makeTabFace(int index, const char* frame, Color textColor) {
@@ -161,10 +163,15 @@ UIIAPLi* IAPTabView::tryLiFactory(const std::string& staffName) {
 }
 
 void IAPTabView::showIapItemById(const std::string& productId) {
-    const auto place = std::ranges::find(kPlaces, productId, &ShelfPlace::productId);
-    if (place == std::end(kPlaces)) return;
-    jumpToTabByIndex(place->tab);
-    rollRightByPercentage(place->scrolled);
+    constexpr std::size_t kItemPart = 3;
+    const std::vector<std::string> parts = utmath::split(productId, ".");
+    if (parts.size() <= kItemPart) return;
+    const std::string& item = parts[kItemPart];
+    const auto row = std::ranges::find(kShelfRows, std::string_view(item).substr(0, 3), &ShelfRow::word);
+    if (row == std::end(kShelfRows)) return;
+    const int number = row->numberAt < item.size() ? item[row->numberAt] - '0' : 0;
+    jumpToTabByIndex(row->tab);
+    rollRightByPercentage(number >= 1 && number <= 4 ? row->scrolled[number - 1] : 1);
 }
 
 void IAPTabView::rollRightByPercentage(float fraction) {

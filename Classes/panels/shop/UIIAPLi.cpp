@@ -6,6 +6,7 @@
 #include "core/ThinkingDataBridge.h"
 #include "core/UTLanguage.h"
 #include "core/events/FeatureEvents.h"
+#include "engine/platform/Audio.h"
 #include "features/BVIAPModel.h"
 #include "model/BVGameModel.h"
 #include "model/ModelSupport.h"
@@ -118,7 +119,10 @@ void UIIAPLi::onClickTry() {
         model().tryNpc(name);
         emit(N_BUFF_NPC_ACTIVE, name);
     };
-    AdManager::ShowRewardAd("ad_npc_try", {{AdManager::RewardEvent::Rewarded, startTrial}});
+    const auto resumeMusic = [](const std::string&) { stage::audio::resumeMusic(); };
+    stage::audio::pauseMusic();
+    AdManager::ShowRewardAd("ad_npc_try", {AdManager::RewardEvent::Rewarded, startTrial},
+                            {AdManager::RewardEvent::Closed, resumeMusic});
 }
 
 void UIIAPLi::onNpcActived() {

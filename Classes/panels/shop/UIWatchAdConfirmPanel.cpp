@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/AdManager.h"
+#include "engine/platform/Audio.h"
 
 using namespace stage;
 
@@ -43,7 +44,10 @@ void UIWatchAdConfirmPanel::onWatchButton() {
     const auto rewardOnce = [pending = std::make_shared<std::function<void()>>(onReward_)](const std::string&) {
         if (const auto reward = std::exchange(*pending, nullptr)) reward();
     };
-    AdManager::ShowRewardAd(adId_, {{AdManager::RewardEvent::Rewarded, rewardOnce}});
+    const auto resumeMusic = [](const std::string&) { audio::resumeMusic(); };
+    audio::pauseMusic();
+    AdManager::ShowRewardAd(adId_, {AdManager::RewardEvent::Rewarded, rewardOnce},
+                            {AdManager::RewardEvent::Closed, resumeMusic});
     closeMe();
 }
 

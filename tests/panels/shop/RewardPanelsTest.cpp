@@ -84,8 +84,15 @@ TEST_F(RewardPanels, OfferIsTheSmallestPackThatCoversTheShortfall) {
 TEST_F(RewardPanels, ShopScrollsToAProductAndHasNoTrialsWhenAllAreOwned) {
     enter();
     auto* shop = open<UINewIAPPanel>();
-    for (const auto& [productId, tab, percent] :
-         {std::tuple{iap::kNpc3, 2, 25}, {iap::kCash2, 1, 75}, {iap::kNewpack1, 1, 75}}) {
+    // Outside the catalogue, a number that no row has opens its tab at the end.
+    for (const auto& [productId, tab, percent] : {std::tuple{iap::kNpc3, 2, 25},
+                                                  {iap::kCash2, 1, 75},
+                                                  {iap::kNewpack1, 1, 75},
+                                                  {"com.zenvoro.quillmoor.npc7", 2, 100},
+                                                  {"com.zenvoro.quillmoor", 2, 100},
+                                                  {"com.zenvoro.quillmoor.oil2", 1, 25},
+                                                  {"com.zenvoro.quillmoor.oil9", 1, 100},
+                                                  {"com.zenvoro.quillmoor.cash0", 1, 100}}) {
         shop->showIapItemById(std::string(productId));
         game.wait(0.6);
         EXPECT_EQ(playtest::shown<IAPTabView>().back()->getSelectedIndex(), tab);
@@ -115,6 +122,29 @@ TEST_F(RewardPanels, WatchedAdRewardsOnceAfterTheDialogHasGone) {
     game.run("tap-text 看广告按钮\nexpect panels empty\nwait 10");
     EXPECT_EQ(heard, "cancel reward ");
     EXPECT_TRUE(audio::isMusicPlaying());
+}
+
+TEST_F(RewardPanels, TheMusicRestsUntilTheAdvertisementCloses) {
+    enter();
+    const std::vector<std::function<void()>> starts{
+        [&] {
+            open<UIWatchAdConfirmPanel>()->setAdId("ad_finished_building");
+            game.run("tap-text 看广告按钮");
+        },
+        [&] { game.run("tap-frame shop\nwait 0.5\ntap-text iap_title_3\nwait 0.5\ntap-text 试用按钮"); },
+    };
+    // The video never starts, so only the one who asked for it can pause and resume the music.
+    game.run("answer ad-show silence");
+    for (const auto& start : starts) {
+        ASSERT_TRUE(audio::isMusicPlaying());
+        start();
+        game.wait(0.5);
+        EXPECT_FALSE(audio::isMusicPlaying());
+        game.run(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"10035"})");
+        game.wait(0.5);
+        EXPECT_TRUE(audio::isMusicPlaying());
+        closeAll();
+    }
 }
 
 TEST_F(RewardPanels, OfflineReportPaysOnceHoweverItEnds) {
