@@ -30,6 +30,7 @@
 #include "model/OfflineProfile.h"
 #include "model/UTSaveGame.h"
 
+class IStackablePanel;
 struct DropVO;
 struct MachineOrder;
 struct MetaResponse;
@@ -699,6 +700,8 @@ public:
     void onLoginSuccess();
     void onLoginDownloadFailed();
     void showAlert(const std::string& text);
+    // Pushes the panel on the cover's stack.
+    void showPanel(IStackablePanel* panel);
     static bool isUserOnLine();
 
     void uploadAutomatically();

@@ -108,6 +108,10 @@ void BVGameModel::showAlert(const std::string& text) {
     emit(N_UICOVER_SHOW_ALERT, text);
 }
 
+void BVGameModel::showPanel(IStackablePanel* panel) {
+    emit(N_UICOVER_SHOW_PANEL, panel);
+}
+
 bool BVGameModel::isUserOnLine() {
     return !loggedInAccount().empty();
 }

@@ -67,6 +67,13 @@ private:
     void checkIfHasAnnouncement();
     void onAnnouncementEvent(const std::string& text);
 
+    // UICoverAccount.cpp: the column's account button, which opens the login panel or logs out.
+    void addAccountButton(stage::Vec2 position);
+    void refreshAccountButton();
+    bool isOnEmailAccount() const;
+    void onLogin();
+    void onLogout();
+
     Listeners listeners_;
     stage::Ref<stage::InputListener> tapListener_;
 
@@ -82,6 +89,7 @@ private:
     stage::Button* languageButton_ = nullptr;
     stage::Button* cloudButton_ = nullptr;
     bool menuOpen_ = false;
+    stage::Button* accountButton_ = nullptr;
 
     UIPanelStack* panelStack_ = nullptr;
     UIIndicator* indicator_ = nullptr;

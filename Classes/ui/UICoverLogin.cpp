@@ -92,6 +92,7 @@ void UICover::checkPrivicyPolices() {
 void UICover::enableSingleTouch() {
     if (tapListener_) tapListener_->setEnabled(true);
     continueLabel_->setText(tr("点击继续"));
+    refreshAccountButton();
 }
 
 void UICover::onTapContinue() {
@@ -107,7 +108,8 @@ void UICover::gotoGame() {
     if (BVNetworkService::getInstance()->identifyByDeviceId) {
         tapListener_->setEnabled(false);
         continueLabel_->setText(tr("自动登陆中"));
-        return model->logInAutomatically();
+        model->logInAutomatically();
+        return refreshAccountButton();
     }
 
     model->loadExtData();
@@ -127,12 +129,13 @@ void UICover::gotoGame() {
 }
 
 void UICover::onAutoLoginSuccessfully() {
+    // First, so that the rebuilt menu offers the logout of an account that the login panel logged in to.
+    BVNetworkService::getInstance()->identifyByDeviceId = false;
     accountLabel_->setText(login::account());
     login::setStatus(true);
     enableSingleTouch();
     initMenu();
     changeLogoStatus(true);
-    BVNetworkService::getInstance()->identifyByDeviceId = false;
 }
 
 void UICover::onLoginRefused(const char* reasonKey) {
@@ -148,4 +151,5 @@ void UICover::logoutForcely() {
     BVGameModel::getInstance()->changeToDefaultSavePath();
     login::setStatus(false);
     changeLogoStatus(false);
+    refreshAccountButton();
 }

@@ -1,5 +1,6 @@
 // What the cover offers beside the way in: the slide-out menu with language and cloud download, and the announcement.
 #include <algorithm>
+#include <cmath>
 
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
@@ -40,14 +41,18 @@ void UICover::initMenu() {
     removeChild(settingsButton_);
     removeChild(menuNode_);
 
-    settingsButton_ = addMenuButton(this, "option", "option_pressed", {size().width - kMenuMargin, kMenuMargin},
-                                    anchor::kBottomRight, [this] { onClickSettingButton(); });
-    const float step = settingsButton_->boundingBox().height + 2 * kMenuMargin;
-    menuNode_ = ui::addGroup(this, {size().width, step});
+    // The corner and the column's pitch are whole points; the column's edge follows the screen's own.
+    settingsButton_ =
+        addMenuButton(this, "option", "option_pressed", {std::trunc(size().width - kMenuMargin), kMenuMargin},
+                      anchor::kBottomRight, [this] { onClickSettingButton(); });
+    const float gap = settingsButton_->boundingBox().height + 2 * kMenuMargin;
+    const float step = std::trunc(gap);
+    menuNode_ = ui::addGroup(this, {size().width, gap});
     languageButton_ = addMenuButton(menuNode_, "language", "language_pressed", {}, anchor::kBottomLeft,
                                     [this] { onLanguageClick(); });
     cloudButton_ = addMenuButton(menuNode_, "cloud_download_cl", "cloud_download_pressed_cl", {0, step},
                                  anchor::kBottomLeft, [this] { onZenvoroCloudLoadClick(); });
+    addAccountButton({0, 2 * step});
     showMenuUnlessLocked();
 }
 

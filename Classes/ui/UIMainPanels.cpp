@@ -24,9 +24,10 @@ namespace {
 
 constexpr int kMaskOpacity = 50;
 
-float panelScale(Size screen) {
+// Fits the panels, which are laid out for 1139 x 640, into the screen; on a wide one they may grow a little.
+double panelScale(Size screen) {
     const float aspect = screen.width / screen.height;
-    return aspect <= 1.78f ? aspect * 640 / 1139 : 1139 / (aspect * 640) * 1.1f;
+    return aspect <= 1.78 ? aspect * 640.0 / 1139 : 1.0 / aspect * 1139 / 640 * 1.1;
 }
 
 UIUnlockPanel* makeWareHouseOffer(BVGameModel* model) {
@@ -50,7 +51,7 @@ void UIMain::addPanelStack() {
     panelStack_->setSize(screen);
     panelStack_->setAnchor(anchor::kCentre);
     panelStack_->setPosition(screen.centre());
-    panelStack_->setScale(panelScale(screen));
+    panelStack_->setScale(static_cast<float>(panelScale(screen)));
     panelStack_->addMask(kMaskOpacity, [this] { onPopPanelPressed(); });
     addChild(panelStack_, kPanelsZ);
 }

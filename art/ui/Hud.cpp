@@ -57,6 +57,15 @@ void cloudWithArrow(Canvas& c, Color edge, double degrees) {
     c.flat(arrowShape().rotated(degrees).scaled(0.58).moved(0, 10), kGold, {.line = 2, .ink = edge});
 }
 
+/// A door, and an arrow that goes in through it or comes out of it.
+void doorway(Canvas& c, Color edge, bool entering) {
+    symbol(c, rect(-3, -21, 24, 42, 4), edge);
+    c.fill(rect(2, -16, 14, 32, 2), edge.mix(kCream, 0.55));
+    c.fill(circle(12, 1, 2), edge);
+    c.flat(arrowShape().rotated(entering ? 90 : -90).scaled(0.62, 0.55).moved(entering ? -7 : -11, 1), kGold,
+           {.line = 2, .ink = edge});
+}
+
 void notes(Canvas& c, Color edge) {
     symbol(c,
            ellipse(-12, 13, 7.5, 6) + ellipse(10, 9, 7.5, 6) + rect(-9, -14, 4.5, 27) + rect(13, -18, 4.5, 27) +
@@ -121,6 +130,8 @@ ART(menuKeys) {
               [](Canvas& c, Color edge) { cloudWithArrow(c, edge, 180); });
     enterKeys("cloud_upload_cl", "cloud_upload_pressed_cl", kBlue,
               [](Canvas& c, Color edge) { cloudWithArrow(c, edge, 0); });
+    enterKeys("login", "login_pressed", kGreen, [](Canvas& c, Color edge) { doorway(c, edge, true); });
+    enterKeys("logout", "logout_pressed", kWine, [](Canvas& c, Color edge) { doorway(c, edge, false); });
     enterKey("music", kOrange, notes);
     enterKey("music_off", kOff, struckOut<notes>);
     enterKey("sound", kGreen, speaker);

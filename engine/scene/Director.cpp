@@ -56,7 +56,7 @@ void Director::messageBox(const std::string& title, const std::string& text) {
 }
 
 void Director::setDesignSize(Size size) {
-    visibleSize_ = {std::round(size.height * viewSize_.width / viewSize_.height), size.height};
+    visibleSize_ = {size.height * viewSize_.width / viewSize_.height, size.height};
 }
 
 float Director::pixelsPerPoint() const {
@@ -66,7 +66,7 @@ float Director::pixelsPerPoint() const {
 Rect Director::viewport() const {
     const float fit = std::min(viewSize_.width / visibleSize_.width, viewSize_.height / visibleSize_.height);
     Size covered{std::round(visibleSize_.width * fit), std::round(visibleSize_.height * fit)};
-    // The design width is rounded to whole points; that alone must not leave a sliver of border.
+    // Rounding the covered pixels alone must not leave a sliver of border.
     const auto nearly = [&](float a, float b) { return std::abs(a - b) <= std::ceil(fit); };
     if (nearly(covered.width, viewSize_.width) && nearly(covered.height, viewSize_.height)) covered = viewSize_;
     const Vec2 corner = viewSize_.centre() - covered.centre();

@@ -105,10 +105,12 @@ TEST_F(Nodes, TheDesignHeightIsFixedAndALaterResizeFitsTheSameArea) {
     Director screen;
     screen.setViewSize({1024, 768});
     screen.setDesignSize({1136, 640});
-    EXPECT_EQ(screen.visibleSize(), Size(853, 640));
+    // The width keeps its fraction, so that the screen's aspect is the view's own.
+    EXPECT_FLOAT_EQ(screen.visibleSize().width, 640 * 4 / 3.0f);
+    EXPECT_EQ(screen.visibleSize().height, 640);
     EXPECT_EQ(screen.viewport(), Rect(0, 0, 1024, 768));
     screen.setViewSize({2106, 1280});
-    EXPECT_EQ(screen.viewport(), Rect(200, 0, 1706, 1280));
+    EXPECT_EQ(screen.viewport(), Rect(199, 0, 1707, 1280));
     EXPECT_EQ(screen.pixelsPerPoint(), 2);
 }
 

@@ -11,10 +11,12 @@
 #include "engine/text/Label.h"
 #include "engine/widgets/Button.h"
 #include "model/BVGameModel.h"
+#include "model/Login.h"
 #include "net/BVNetworkService.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
 #include "tests/support/RecordingPlatform.h"
+#include "ui/UIAlert.h"
 #include "ui/UICover.h"
 #include "ui/UILoading.h"
 
@@ -131,6 +133,50 @@ TEST(Cover, ABrokenCloudSaveLeavesTheLocalOneAndNoTapEntersWhileItIsFetched) {
     game.run("await 2 texts has 2025.06.02\nwait 0.5\nexpect scene cover\ntap-text 确定按钮");
     game.run("await 3 texts save_not_restored\nexpect scene cover\nwait 0.5\ntap-text 警告确认按钮");
     game.run("wait 0.5\ntap 568 60\nawait 2 scene restaurant\nwait 1\nexpect cash 1234");
+}
+
+TEST(Cover, TheAccountButtonWaitsForTheAutomaticLoginAndHandsTheLoginPanelTheCoversIndicator) {
+    playtest::Driver game;
+    game.run("answer login silence\nawait 6 scene cover\nwait 2\ntap-frame option\nwait 0.5");
+    game.run("expect frames not login\ntap-frame login_pressed\nwait 0.5\nexpect panels empty");
+
+    emit(AUTO_LOGIN_FAILED);
+    game.run("tap-frame login\nwait 0.5\nexpect panels UILoginPanel\nfill 1 ann@example.org\nfill 2 secret");
+    game.run("server down\ntap-text 登陆\nexpect nodes UIIndicator\nback\nexpect panels UILoginPanel");
+    game.run("await 10 nodes not UIIndicator\nexpect texts has server cannot be reached");
+}
+
+TEST(Cover, TheLogoutGoesBackToTheDeviceAndTheNextTapLogsInAutomatically) {
+    playtest::Driver game;
+    game.run("await 15 texts 在线提示");
+    const std::string automatic = BVGameModel::loggedInAccount();
+    BVNetworkService* service = BVNetworkService::getInstance();
+    ASSERT_TRUE(service->isLoggedIn);
+
+    // What the login panel leaves behind.
+    login::remember("ann@example.org", "secret");
+    emit(AUTO_LOGIN_SUCCESS);
+    settings().set("ID_HASH_BACK_UP", 77);
+    game.run("wait 0.5\ntap-frame option\nwait 0.5\nexpect frames not login\ntap-frame logout\nwait 0.1");
+    EXPECT_FALSE(service->isLoggedIn);
+    EXPECT_TRUE(service->identifyByDeviceId);
+    EXPECT_FALSE(settings().getBool("ann@example.org_login_status", true));
+    EXPECT_EQ(BVGameModel::loggedInAccount(), "");
+    EXPECT_EQ(settings().getInt("ID_HASH"), 77);
+    game.run("expect texts 离线提示\nexpect frames login\nexpect frames not logout\nexpect scene cover");
+
+    game.run("wait 0.5\ntap 568 60\nawait 10 texts 在线提示\nwait 0.5\nexpect scene cover");
+    EXPECT_EQ(BVGameModel::loggedInAccount(), automatic);
+    game.run("expect texts " + automatic + "\ntap-frame option\nwait 0.5\nexpect frames login");
+}
+
+TEST(Cover, TheModelsPanelGoesOnTheCoversStackAndTheMaskClosesIt) {
+    playtest::Driver game;
+    game.run("await 15 texts 在线提示");
+    auto* alert = make_auto<UIAlert>();
+    alert->showAlert("from the model");
+    BVGameModel::getInstance()->showPanel(alert);
+    game.run("wait 0.5\nexpect panels UIAlert\nexpect texts from the model\ntap 20 320\nwait 0.5\nexpect panels empty");
 }
 
 TEST(Cover, TheEditionsLogoutWarnsAndClosesTheGame) {

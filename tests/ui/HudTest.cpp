@@ -61,6 +61,25 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(Widths, HudAtAspect, ::testing::Values(853, 1136, 1493));
 
+struct PanelScale {
+    Size view;
+    double scale;
+};
+
+class HudOnView : public ::testing::WithParamInterface<PanelScale>, public Hud {
+protected:
+    HudOnView() : Hud(GetParam().view) {}
+};
+
+// Up to a little wider than 16:9 the panels shrink with the screen's width; beyond, they grow a tenth over the height.
+INSTANTIATE_TEST_SUITE_P(Aspects, HudOnView,
+                         ::testing::Values(PanelScale{{1024, 768}, 0.7492}, PanelScale{{1136, 640}, 0.9974},
+                                           PanelScale{{1280, 640}, 0.9788}, PanelScale{{2340, 1080}, 0.9035}),
+                         [](const auto& info) {
+                             const Size view = info.param.view;
+                             return std::to_string(int(view.width)) + "x" + std::to_string(int(view.height));
+                         });
+
 constexpr const char* kTapMask = "tap 20 320";
 
 TEST_F(Hud, ConfirmAnswersOnceHoweverItIsClosed) {
@@ -120,6 +139,17 @@ TEST_P(HudAtAspect, GuideTurnsByAnyCornerOrTheBackKeyAndCompletesOnce) {
     game.back();
     EXPECT_EQ(completions, 1);
     EXPECT_TRUE(hud->canMainUITrigger());
+}
+
+TEST_P(HudOnView, ThePanelStackFillsTheScreenAndIsScaledByItsAspect) {
+    const auto& [view, scale] = GetParam();
+    EXPECT_FLOAT_EQ(visibleSize().width, 640 * view.width / view.height);
+    const std::vector<UIPanelStack*> stacks = playtest::shown<UIPanelStack>();
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_NEAR(stacks[0]->scaleX(), scale, 5e-5);
+    EXPECT_EQ(stacks[0]->scaleY(), stacks[0]->scaleX());
+    EXPECT_EQ(stacks[0]->size(), visibleSize());
+    EXPECT_EQ(stacks[0]->position(), visibleSize().centre());
 }
 
 TEST_F(Hud, CountersRollUpAndSnapDown) {

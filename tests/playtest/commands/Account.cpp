@@ -1,4 +1,5 @@
-// The panels that no screen opens, their text boxes, and what happens to an account outside the game.
+// The panels that no screen opens (the login panel: not in the running game), their text boxes, and what happens to
+// an account outside the game.
 #include <fstream>
 
 #include "core/Lifetime.h"
