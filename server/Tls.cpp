@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <openssl/err.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <stdexcept>
@@ -32,12 +33,13 @@ TlsIdentity::TlsIdentity(const std::filesystem::path& certificateFile, const std
     if (SSL_CTX_use_certificate_chain_file(context_, certificateFile.c_str()) != 1) {
         fail(fmt::format("Cannot read the certificate {}", certificateFile.string()));
     }
-    if (SSL_CTX_use_PrivateKey_file(context_, keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
-        fail(fmt::format("Cannot read the private key {}", keyFile.string()));
-    }
-    if (SSL_CTX_check_private_key(context_) != 1) {
-        fail(fmt::format("The key {} is not the certificate's", keyFile.string()));
-    }
+    BIO* const keyText = BIO_new_file(keyFile.c_str(), "r");
+    EVP_PKEY* const key = keyText ? PEM_read_bio_PrivateKey(keyText, nullptr, nullptr, nullptr) : nullptr;
+    BIO_free(keyText);
+    if (!key) fail(fmt::format("Cannot read the private key {}", keyFile.string()));
+    const bool isTheCertificatesKey = SSL_CTX_use_PrivateKey(context_, key) == 1;
+    EVP_PKEY_free(key);
+    if (!isTheCertificatesKey) fail(fmt::format("The key {} is not the certificate's", keyFile.string()));
 }
 
 TlsIdentity::~TlsIdentity() {
