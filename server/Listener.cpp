@@ -170,6 +170,7 @@ public:
         }
         for (;;) {
             if (tls_) {
+                // To a client that has gone, this raises SIGPIPE, which the library's server ignores for the process.
                 const int count = SSL_write(tls_, bytes, clamped(size));
                 if (count > 0) return count;
                 if (!awaitTls(count)) return -1;
