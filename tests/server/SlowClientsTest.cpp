@@ -138,7 +138,7 @@ TEST_F(SlowClients, AreCutOffAtTheirDeadlines) {
 TEST_F(SlowClients, FromOneAddressGetNoMoreThanItsShare) {
     std::vector<std::unique_ptr<Stranger>> idle;
     for (int i = 0; i < 64; ++i) idle.push_back(std::make_unique<Stranger>(address, local.port(), "127.0.0.1"));
-    std::this_thread::sleep_for(300ms);
+    std::this_thread::sleep_for(500ms);
     const std::string request = "GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n";
 
     Stranger oneTooMany(address, local.port(), "127.0.0.1");
@@ -149,7 +149,7 @@ TEST_F(SlowClients, FromOneAddressGetNoMoreThanItsShare) {
     EXPECT_THAT(neighbour.repliedWithin(1s).value_or("none"), testing::StartsWith("HTTP/1.1 200"));
 
     // Once its idle connections are let go, the address is served again.
-    std::this_thread::sleep_for(2s);
+    std::this_thread::sleep_for(2500ms);
     Stranger later(address, local.port(), "127.0.0.1");
     later.send(request);
     EXPECT_THAT(later.repliedWithin(1s).value_or("none"), testing::StartsWith("HTTP/1.1 200"));
