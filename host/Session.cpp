@@ -3,6 +3,7 @@
 #include "core/BVApplication.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 
@@ -21,8 +22,9 @@ Session::~Session() = default;
 
 void Session::connectServers(const SessionOptions& options) {
     const int port = options.serverPort == 0 ? kServerPort : options.serverPort;
+    stage::http::setTrustedCertificates(options.trustedCertificates.string());
     if (!options.serverAddress.empty()) {
-        return serversettings::pointAt(server::regionAddresses(options.serverAddress), port);
+        return serversettings::pointAt(server::regionAddresses(options.serverAddress), port, options.serverIsSecure);
     }
     localServer_ = std::make_unique<server::LocalServer>(server::Options{
         .dataDir = profile_.folder() / "server",

@@ -24,6 +24,10 @@ struct SessionOptions {
     std::string serverAddress;
     // 0 is the usual one.
     int serverPort = 0;
+    // That server speaks TLS alone.
+    bool serverIsSecure = false;
+    // A PEM file of certificate authorities that may sign a server's certificate, besides the system's.
+    std::filesystem::path trustedCertificates;
     // For a profile that has none yet; empty makes one up.
     std::string deviceId;
     stage::Window::Mode mode = stage::Window::Mode::onScreen;

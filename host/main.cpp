@@ -18,11 +18,13 @@ constexpr int kBadUsage = 2;
 
 void setServer(host::SessionOptions& options, const std::string& text) {
     std::smatch parts;
-    const bool wellFormed = std::regex_match(text, parts, std::regex("([A-Za-z0-9.-]+)(?::([1-9][0-9]{0,4}))?"));
-    options.serverAddress = parts[1];
-    options.serverPort = parts[2].matched ? std::stoi(parts[2]) : 0;
+    const bool wellFormed =
+        std::regex_match(text, parts, std::regex("(https://)?([A-Za-z0-9.-]+)(?::([1-9][0-9]{0,4}))?"));
+    options.serverIsSecure = parts[1].matched;
+    options.serverAddress = parts[2];
+    options.serverPort = parts[3].matched ? std::stoi(parts[3]) : 0;
     if (!wellFormed || options.serverPort > UINT16_MAX) {
-        throw CLI::ValidationError("--server", "expected ADDRESS or ADDRESS:PORT");
+        throw CLI::ValidationError("--server", "expected [https://]ADDRESS[:PORT]");
     }
 }
 
@@ -68,7 +70,12 @@ int main(int argc, char** argv) {
     app.add_option_function<std::string>(
            "--server", [&options](const std::string& text) { setServer(options, text); },
            "A running mossgate-server to use in place of the built-in one")
-        ->type_name("ADDRESS[:PORT]");
+        ->type_name("[https://]ADDRESS[:PORT]");
+    app.add_option("--trust", options.trustedCertificates,
+                   "Certificate authorities (PEM) to trust besides the system's, such as the one that signed the "
+                   "server's certificate")
+        ->type_name("FILE")
+        ->check(CLI::ExistingFile);
 
     try {
         app.parse(argc, argv);

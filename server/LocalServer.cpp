@@ -7,6 +7,7 @@
 
 #include "server/Listener.h"
 #include "server/Service.h"
+#include "server/Tls.h"
 
 namespace server {
 namespace {
@@ -20,6 +21,12 @@ LocalServer::LocalServer(Options options) : options_(std::move(options)) {
         throw std::runtime_error(
             "Replies send the game to the server's address, so give the IPv4 address or the "
             "host name by which the game reaches this machine.");
+    }
+    if (options_.certificateFile.empty() != options_.keyFile.empty()) {
+        throw std::runtime_error("Give both a certificate and its key, or neither.");
+    }
+    if (!options_.certificateFile.empty()) {
+        tls_ = std::make_unique<TlsIdentity>(options_.certificateFile, options_.keyFile);
     }
     service_ = std::make_unique<Service>(options_);
     if (options_.address.empty()) {
@@ -48,10 +55,13 @@ bool LocalServer::listenOn(const RegionAddresses& addresses) {
     service_->setAddresses(addresses);
     for (int region = 0; region < kRegionCount; ++region) {
         if (region > 0 && addresses[region] == addresses.front()) continue;
-        auto listener = Listener::open(addresses[region], port(), [this, region](Request request) {
-            request.region = region;
-            return service_->handle(request);
-        });
+        auto listener = Listener::open(
+            addresses[region], port(),
+            [this, region](Request request) {
+                request.region = region;
+                return service_->handle(request);
+            },
+            tls_.get());
         if (!listener) {
             stop();
             return false;

@@ -14,11 +14,12 @@ namespace server {
 
 class Listener;
 class Service;
+class TlsIdentity;
 
 class LocalServer {
 public:
-    // Starts listening. Throws std::runtime_error, with a message for the user, when the port is busy or the store
-    // cannot be opened.
+    // Starts listening. Throws std::runtime_error, with a message for the user, when the port is busy, or the store,
+    // the certificate or its key cannot be opened.
     explicit LocalServer(Options options);
     ~LocalServer();
 
@@ -29,6 +30,7 @@ public:
 
     const RegionAddresses& addresses() const { return addresses_; }
     int port() const { return options_.port; }
+    bool isSecure() const { return tls_ != nullptr; }
 
 private:
     bool listenOn(const RegionAddresses& addresses);
@@ -36,6 +38,7 @@ private:
 
     Options options_;
     RegionAddresses addresses_;
+    std::unique_ptr<TlsIdentity> tls_;
     std::unique_ptr<Service> service_;
     std::vector<std::unique_ptr<Listener>> listeners_;
 };

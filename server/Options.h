@@ -17,6 +17,10 @@ struct Options {
     int port = kServerPort;
     std::function<std::int64_t()> clock;  // Unix seconds, asked from the server's threads; empty is the system's clock
     std::string signingSalt = kDefaultSigningSalt;
+    // Both or neither. With them every region speaks HTTPS alone, and clients must reach it by a name or address
+    // that the certificate holds.
+    std::filesystem::path certificateFile;  // PEM: the server's certificate, then any that sign it
+    std::filesystem::path keyFile;          // PEM: the certificate's private key
 };
 
 // In the order of kRegionKeys.

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "engine/platform/Http.h"
 #include "net/ServerInfo.h"
+#include "net/ServerSettings.h"
 
 namespace http = stage::http;
 
@@ -19,10 +20,6 @@ struct Registry {
     std::map<std::string, BVHttpClient> clients;
     serverInfo preset;
 } registry;
-
-std::string urlOf(const std::string& host, int port) {
-    return stage::format("http://%s:%d", host, static_cast<std::uint16_t>(port));
-}
 
 std::string percentEncoded(const std::string& text) {
     constexpr std::string_view kPlain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~@";
@@ -76,7 +73,7 @@ void BVHttpClient::removeInstanceByKey(const std::string& key) {
     registry.clients.erase(key);
 }
 
-BVHttpClient::BVHttpClient(const std::string& host, int port) : baseUrl_(urlOf(host, port)) {}
+BVHttpClient::BVHttpClient(const std::string& host, int port) : baseUrl_(serversettings::urlOf(host, port)) {}
 
 BVHttpClient::BVHttpClient(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
@@ -86,7 +83,7 @@ void BVHttpClient::init(std::uint32_t playerId, std::uint32_t ticket) {
 }
 
 void BVHttpClient::resetIpAndPort(const std::string& address, int port) {
-    baseUrl_ = urlOf(address, port);
+    baseUrl_ = serversettings::urlOf(address, port);
 }
 
 void BVHttpClient::CallRpc(RpcEnum rpc, const Writer& writer, Reader reader) {

@@ -6,6 +6,7 @@
 #include "engine/base/Format.h"
 #include "model/BVGameModel.h"
 #include "net/Requests.h"
+#include "net/ServerSettings.h"
 
 using namespace requests;
 
@@ -35,7 +36,7 @@ void BVNetworkService::getTimeStampFromWeb(std::function<void(long)> callback) {
         callback(response.ok ? parseTime(body) : kNoTime);
     };
     const auto send = [=, this] {
-        const std::string url = stage::format("http://%s:%d/timestamp", loginServerAddress, loginServerPort);
+        const std::string url = serversettings::urlOf(loginServerAddress, loginServerPort) + "/timestamp";
         BVHttpClient::getInstanceByKey(TIME_HTTP_KEY)->CallGetRpcWithUrl(url, onReply);
     };
     chooseLoginServer(send, true);

@@ -9,6 +9,7 @@ namespace serversettings {
 namespace {
 
 constexpr char kPortKey[] = "server.port";
+constexpr char kSecureKey[] = "server.tls";
 
 std::string addressKey(int region) {
     return stage::format("server.address.%s", kRegionKeys[region]);
@@ -19,12 +20,13 @@ std::string addressOf(int region) {
 }
 
 std::string firstRegionUrl() {
-    return stage::format("http://%s:%d", addressOf(0), port());
+    return urlOf(addressOf(0), port());
 }
 
 }  // namespace
 
-void pointAt(const std::array<std::string, kRegionCount>& regionAddresses, int newPort) {
+void pointAt(const std::array<std::string, kRegionCount>& regionAddresses, int newPort, bool secure) {
+    settings().set(kSecureKey, secure);
     const std::string remembered = settings().getString(kLoginAddressKey);
     std::string moved;
     for (int region = 0; region < kRegionCount; ++region) {
@@ -47,6 +49,14 @@ std::string regionAddress(const std::string& regionKey) {
 
 int port() {
     return settings().getInt(kPortKey, kServerPort);
+}
+
+bool isSecure() {
+    return settings().getBool(kSecureKey);
+}
+
+std::string urlOf(const std::string& address, int port) {
+    return stage::format("%s://%s:%d", isSecure() ? "https" : "http", address, static_cast<std::uint16_t>(port));
 }
 
 std::string serverListUrl() {

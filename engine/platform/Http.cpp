@@ -21,6 +21,7 @@ constexpr int kIdlePollMilliseconds = 60'000;
 
 long connectMilliseconds = 10'000;
 long totalMilliseconds = 60'000;
+std::string trustedCertificates;
 
 class Transfer {
 public:
@@ -38,6 +39,8 @@ public:
         set(CURLOPT_FORBID_REUSE, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, connectMilliseconds);
         set(CURLOPT_TIMEOUT_MS, totalMilliseconds);
+        // In place of the system's bundle; its folder of certificates still counts.
+        if (!trustedCertificates.empty()) set(CURLOPT_CAINFO, trustedCertificates.c_str());
         set(CURLOPT_PRIVATE, this);
         set(CURLOPT_WRITEDATA, &response.body);
         set(CURLOPT_WRITEFUNCTION, &append);
@@ -198,6 +201,10 @@ void send(Request request, std::function<void(const Response&)> completion) {
 void setTimeouts(double connectSeconds, double totalSeconds) {
     connectMilliseconds = static_cast<long>(connectSeconds * 1000);
     totalMilliseconds = static_cast<long>(totalSeconds * 1000);
+}
+
+void setTrustedCertificates(const std::string& pemFile) {
+    trustedCertificates = pemFile;
 }
 
 void setResponder(std::function<Response(const Request&)> responder) {

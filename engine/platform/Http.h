@@ -33,6 +33,9 @@ void send(Request request, std::function<void(const Response&)> completion);
 
 // For the requests sent from now on: the longest wait for a connection, and for the whole exchange.
 void setTimeouts(double connectSeconds, double totalSeconds);
+// For the requests sent from now on: a PEM file of certificate authorities that TLS peers may be signed by, besides
+// the system's, such as that of a server with a certificate of its own making. Empty trusts the system's alone.
+void setTrustedCertificates(const std::string& pemFile);
 // Answers the requests sent from now on in the network's place, for a test whose replies may name any host.
 void setResponder(std::function<Response(const Request&)> responder);
 // Blocks until every request has its answer, so that a test sees them arrive in the next frame, in the order sent.

@@ -6,6 +6,7 @@
 
 #include "host/Profile.h"
 #include "server/LocalServer.h"
+#include "tests/server/SecureServer.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
@@ -44,7 +45,7 @@ TEST(Mossgate, SaysInOneLineWhyItDoesNotStart) {
     const host::Profile held(temp.path());
     const std::pair<std::string, std::string> cases[]{
         {"--frobnicate", "--frobnicate"},
-        {"--server host:99999", "ADDRESS:PORT"},
+        {"--server host:99999", "ADDRESS[:PORT]"},
         {"--profile /dev/null/profile", "cannot write the profile"},
         {"--profile " + temp.path().string(), "another running game"},
     };
@@ -62,6 +63,15 @@ TEST(Mossgate, LogsInAtAServerOutsideItself) {
     const support::RunningGame game("SDL_VIDEODRIVER=offscreen", "--server " + outside.addresses().front() + ":7131");
     EXPECT_TRUE(game.awaitLog(kLoggedIn));
     EXPECT_FALSE(fs::exists(game.profile() / "server"));
+}
+
+TEST(Mossgate, LogsInOverTlsAtAServerWhoseAuthorityItIsToldToTrust) {
+    const support::TempFolder temp;
+    const SecureServer secure(temp.path() / "outside");
+    const support::RunningGame game("SDL_VIDEODRIVER=offscreen", "--server https://" +
+                                                                     secure.local->addresses().front() + " --trust " +
+                                                                     secure.certificates->authority.string());
+    EXPECT_TRUE(game.awaitLog(kLoggedIn));
 }
 
 TEST(Mossgate, AnswersRealClicksInAResizedWindow) {
