@@ -25,7 +25,7 @@ void Session::connectServers(const SessionOptions& options) {
         return serversettings::pointAt(server::regionAddresses(options.serverAddress), port);
     }
     localServer_ = std::make_unique<server::LocalServer>(server::Options{
-        .dataDir = profile_.folder() / "server",
+        .dataDir = profile_.serverFolder(),
         .port = port,
         .clock = stage::unixTime,
         .signingSalt = serversettings::signingSalt(),
