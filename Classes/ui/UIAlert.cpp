@@ -13,6 +13,7 @@ constexpr float kHeight = 307;
 constexpr float kTallest = 600;
 constexpr float kMessageWidth = 618;
 constexpr float kMessageFontSize = 32;
+constexpr float kMessageSpare = 8;
 
 }  // namespace
 
@@ -28,7 +29,8 @@ bool UIAlert::init(float messageHeight) {
 float UIAlert::messageHeightOf(const std::string& text) {
     Label* probe = make<Label>(text, kMessageFontSize);
     probe->setDimensions({kMessageWidth, 0});
-    return probe->size().height;
+    // A little room, since the text is set in whole pixels once it is seen.
+    return probe->size().height + kMessageSpare;
 }
 
 void UIAlert::showAlert(const std::string& text) {

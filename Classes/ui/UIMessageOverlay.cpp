@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/render/SpriteFrame.h"
 
 #include "core/Lifetime.h"
@@ -65,6 +66,7 @@ void UIMessageOverlay::push(const Message& message) {
     auto* alert = make_auto<UIAlert>(UIAlert::messageHeightOf(message.text));
     alert->showMessage(message.title, message.text);
     stack_->push(alert);
+    log("UIMessageOverlay => shown: %s", message.title);
 }
 
 void UIMessageOverlay::closeTop() {
