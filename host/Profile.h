@@ -19,6 +19,10 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     const std::filesystem::path& folder() const { return folder_; }
+    // The local server's data.
+    std::filesystem::path serverFolder() const;
+    // The log of this start, once the log of the start before has been moved aside, where it stays until the next.
+    std::filesystem::path startLog() const;
 
     // The text that identifies this profile as a device. A profile without one keeps `proposal`, or a random one when
     // that is empty.

@@ -27,7 +27,7 @@ void Session::connectServers(const SessionOptions& options) {
         return serversettings::pointAt(server::regionAddresses(options.serverAddress), port, options.serverIsSecure);
     }
     localServer_ = std::make_unique<server::LocalServer>(server::Options{
-        .dataDir = profile_.folder() / "server",
+        .dataDir = profile_.serverFolder(),
         .port = port,
         .clock = stage::unixTime,
         .signingSalt = serversettings::signingSalt(),

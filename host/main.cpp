@@ -45,7 +45,7 @@ void logInto(const std::filesystem::path& path) {
 void play(host::SessionOptions options) {
     if (options.profile.empty()) options.profile = host::Profile::defaultFolder();
     host::Session session(options);
-    logInto(session.profile().folder() / "mossgate.log");
+    logInto(session.profile().startLog());
     session.activity().setLinkOpener([](const std::string& address) { SDL_OpenURL(address.c_str()); });
     stage::credentials::useKeyring();
     stage::audio::openDevice();

@@ -19,6 +19,7 @@
 #include "ui/UILayerMediator.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
+#include "ui/UIMessageOverlay.h"
 #include "world/BVScene.h"
 #include "world/BVSceneMediator.h"
 
@@ -73,6 +74,7 @@ bool BVApplication::onLaunched() {
     const std::int64_t launchTime = stage::unixTime();
     startServices(launchTime);
     setUpEngine(launchTime);
+    UIMessageOverlay::install();
     UTLanguage::reload();
     Bridge::onLaunch();
     stage::director().replaceScene(make_auto<UILoading>());

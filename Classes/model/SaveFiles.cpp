@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Files.h"
 #include "model/SaveSchema.h"
 #include "model/SaveSecrets.h"
 
@@ -172,7 +174,15 @@ std::optional<Bytes> unpackCloudFile(ByteView file) {
 
 bool isFolderName(const std::string& account) {
     constexpr std::string_view kForbidden("/\\\0", 3);
-    return !account.empty() && account != "." && account != ".." && account.find_first_of(kForbidden) == account.npos;
+    // What the game itself writes beside the accounts' folders, in the profile's own folder.
+    static const bool reserved = [] {
+        for (const char* name : {kDatabaseName, kUploadCopyName, kDownloadCopyName, kSharedPictureName}) {
+            stage::files::reserveName(name);
+        }
+        return true;
+    }();
+    return reserved && !account.empty() && account.size() <= NAME_MAX && account != "." && account != ".." &&
+           account.find_first_of(kForbidden) == account.npos && !stage::files::isReservedName(account);
 }
 
 }  // namespace save

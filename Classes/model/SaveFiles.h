@@ -17,6 +17,8 @@ inline constexpr const char* kDatabaseName = "save.db";
 // The two plain copies, which exist only while a cloud-save file is made or restored.
 inline constexpr const char* kUploadCopyName = "readyToUpLoad.db";
 inline constexpr const char* kDownloadCopyName = "unzippedFile";
+// The picture that sharing leaves in the profile's folder.
+inline constexpr const char* kSharedPictureName = "shareImage.jpg";
 
 std::optional<Bytes> getFileByName(const std::string& path);
 // Readable by its owner alone, and on the disk when this returns true.
@@ -47,7 +49,7 @@ bool replaceWithDraft(const std::string& database);
 std::optional<Bytes> packCloudFile(ByteView database);
 std::optional<Bytes> unpackCloudFile(ByteView file);
 
-// Whether an account of this name can have a folder: it is a plain file name.
+// Whether an account of this name can have a folder: it is a plain file name, and none that the profile uses itself.
 bool isFolderName(const std::string& account);
 
 }  // namespace save

@@ -19,6 +19,7 @@
 #include "engine/widgets/Button.h"
 #include "features/BVTaskModel.h"
 #include "model/BVGameModel.h"
+#include "model/SaveFiles.h"
 #include "panels/restaurant/UIPopulationStatusPanel.h"
 #include "panels/shop/UIClaimGiftCodePanel.h"
 #include "panels/shop/UIMenuPanel.h"
@@ -111,7 +112,7 @@ void UIBottomMenu::flyDropCapacity(const DropVO* drop) {
 }
 
 void UIBottomMenu::onShareButtonClick() {
-    const std::string path = files::writablePath() + "shareImage.jpg";
+    const std::string path = files::writablePath() + save::kSharedPictureName;
     auto* picture = make<RenderTexture>(visibleSize());
     picture->capture(*director().runningScene());
     picture->save(path);

@@ -98,10 +98,6 @@ void Window::open(const std::string& title, Size size) {
     adoptDrawableSize();
 }
 
-void Window::showMessage(const std::string& title, const std::string& text) {
-    if (mode_ == Mode::onScreen) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_);
-}
-
 void Window::run() {
     if (isOpen()) runFrames();
     close();

@@ -31,8 +31,6 @@ public:
     // Throws std::runtime_error, with the reason, when the system gives no window or no OpenGL ES 2.0.
     void open(const std::string& title, Size size) override;
     bool isOpen() const override { return context_ != nullptr; }
-    // Offscreen there is nobody to dismiss a box, so the director's log line is all.
-    void showMessage(const std::string& title, const std::string& text) override;
 
     // Runs frames in real time until the window is closed or the director ends, then calls `close`.
     void run();

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -83,6 +85,41 @@ const std::string& writablePath() {
 
 void setWritablePath(const std::string& folder) {
     folders().writable = fs::absolute(folder) / "";
+}
+
+namespace {
+
+struct ReservedNames {
+    std::mutex mutex;
+    std::set<std::string> names;
+};
+
+ReservedNames& reservedNames() {
+    static auto* reserved = new ReservedNames;
+    return *reserved;
+}
+
+std::string folded(std::string_view name) {
+    std::string letters(name);
+    for (char& letter : letters) {
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+    }
+    return letters;
+}
+
+}  // namespace
+
+void reserveName(std::string_view name) {
+    constexpr std::string_view kCompanions[] = {"", ".new", "-journal", "-wal", "-shm"};
+    ReservedNames& reserved = reservedNames();
+    const std::scoped_lock lock(reserved.mutex);
+    for (const std::string_view companion : kCompanions) reserved.names.insert(folded(name) + std::string(companion));
+}
+
+bool isReservedName(std::string_view name) {
+    ReservedNames& reserved = reservedNames();
+    const std::scoped_lock lock(reserved.mutex);
+    return reserved.names.contains(folded(name));
 }
 
 bool writeAtomically(const std::string& path, std::string_view bytes) {

@@ -24,6 +24,11 @@ std::optional<std::string> read(std::string_view name);
 // Ends in "/".
 const std::string& writablePath();
 void setWritablePath(const std::string& folder);
+// Names in the writable folder that the program keeps for itself, so that no folder named after a player takes one.
+// A reserved name covers the companions that writing the file makes beside it (".new", SQLite's "-journal", ...).
+// Letters A to Z compare without case, for folders on file systems that ignore it.
+void reserveName(std::string_view name);
+bool isReservedName(std::string_view name);
 // After a crash or a failure the file holds its old bytes or the new ones, never a part. Only its owner can read it.
 bool writeAtomically(const std::string& path, std::string_view bytes);
 

@@ -33,6 +33,7 @@ Settings& settings() {
 ValueMap& Settings::values() {
     if (folder_ != files::writablePath()) {
         folder_ = files::writablePath();
+        files::reserveName(kFileName);
         values_ = load(folder_ + kFileName);
         changed_ = unsaved_ = false;
     }

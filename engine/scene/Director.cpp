@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "engine/base/Log.h"
@@ -52,7 +53,21 @@ void Director::openView(const std::string& title, Size size) {
 
 void Director::messageBox(const std::string& title, const std::string& text) {
     log("%s: %s", title, text);
-    if (display_) display_->showMessage(title, text);
+    if (messagePresenter_) messagePresenter_(title, text);
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay_ == overlay) return;
+    if (overlay_) overlay_->removeFromParent();
+    overlay_ = overlay;
+    carryOverlayInto(running_);
+}
+
+void Director::carryOverlayInto(Scene* scene) {
+    if (!overlay_ || !scene || overlay_->parent() == scene) return;
+    // Leaving a scene only pauses the overlay; the scene's clean-up must not end its timers and listeners.
+    overlay_->detach();
+    scene->addChild(overlay_, std::numeric_limits<int>::max());
 }
 
 void Director::setDesignSize(Size size) {
@@ -91,11 +106,13 @@ void Director::showTopScene() {
     const Ref<Scene> top = stack_.empty() ? nullptr : stack_.back().get();
     if (top == running_) return;
     if (running_) {
+        if (overlay_ && overlay_->parent() == running_) overlay_->detach();
         running_->exit();
         if (std::ranges::none_of(stack_, [this](const auto& scene) { return scene == running_; })) running_->cleanUp();
     }
     running_ = top;
     if (running_) running_->enter();
+    carryOverlayInto(running_);
     Texture::unloadUnused();
     uploads::finish();
 }

@@ -16,15 +16,24 @@ public:
     virtual bool isOpen() const = 0;
     // Reports the size it really got through Director::setViewSize.
     virtual void open(const std::string& title, Size size) = 0;
-    virtual void showMessage(const std::string& title, const std::string& text) = 0;
 };
+
+// How the game shows the player a message: inside its own frame, while the frames go on.
+using MessagePresenter = std::function<void(const std::string& title, const std::string& text)>;
 
 class Director {
 public:
     void setDisplay(Display* display) { display_ = display; }
     bool hasView() const { return display_ && display_->isOpen(); }
     void openView(const std::string& title, Size size);
+    // Logs the message and hands it to the presenter, if there is one, and returns at once.
     void messageBox(const std::string& title, const std::string& text);
+    void setMessagePresenter(MessagePresenter presenter) { messagePresenter_ = std::move(presenter); }
+
+    // A node over every scene that runs: it moves into each new one as its topmost child, so that it is drawn last
+    // and offered touches and keys first. Null removes it.
+    void setOverlay(Node* overlay);
+    Node* overlay() const { return overlay_; }
 
     // The height is kept and the width follows the view's aspect. Screens lay themselves out once, so a view that is
     // resized later shows the same area, scaled to fit.
@@ -61,10 +70,13 @@ public:
 
 private:
     void showTopScene();
+    void carryOverlayInto(Scene* scene);
 
     static constexpr Size kDefaultView{1136, 640};
 
     Display* display_ = nullptr;
+    MessagePresenter messagePresenter_;
+    Ref<Node> overlay_;
     Size viewSize_ = kDefaultView;
     Size visibleSize_ = kDefaultView;
     std::vector<Ref<Scene>> stack_;

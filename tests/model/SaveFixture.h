@@ -19,12 +19,12 @@ protected:
     using Bytes = save::Bytes;
     using Tables = std::map<std::string, SaveRows>;
 
-    struct MessageBoxes : stage::Display {
-        MessageBoxes() { stage::director().setDisplay(this); }
-        ~MessageBoxes() override { stage::director().setDisplay(nullptr); }
-        bool isOpen() const override { return true; }
-        void open(const std::string&, stage::Size) override {}
-        void showMessage(const std::string&, const std::string& text) override { texts.push_back(text); }
+    struct MessageBoxes {
+        MessageBoxes() {
+            stage::director().setMessagePresenter(
+                [this](const std::string&, const std::string& text) { texts.push_back(text); });
+        }
+        ~MessageBoxes() { stage::director().setMessagePresenter(nullptr); }
 
         std::vector<std::string> texts;
     };

@@ -31,8 +31,10 @@ std::string Process::readLine() {
     return line;
 }
 
-RunningGame::RunningGame(const std::string& environment, const std::string& arguments)
-    : process_("env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: LANGUAGE=en " + environment + " " +
+RunningGame::RunningGame(const std::string& environment, const std::string& arguments,
+                         const std::filesystem::path& folder)
+    : profile_(folder.empty() ? newProfile_.path() : folder),
+      process_("env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: LANGUAGE=en " + environment + " " +
                    binFolder() + "mossgate --profile '" + profile().string() + "' " + arguments,
                SIGKILL) {}
 

@@ -35,15 +35,17 @@ private:
 // The program that a player starts, on a fresh profile, without sound or keyring.
 class RunningGame {
 public:
-    // The environment is a shell's list of assignments.
-    explicit RunningGame(const std::string& environment, const std::string& arguments = "");
+    // The environment is a shell's list of assignments. An empty profile is a new one, which goes with the game.
+    explicit RunningGame(const std::string& environment, const std::string& arguments = "",
+                         const std::filesystem::path& folder = {});
 
-    const std::filesystem::path& profile() const { return profile_.path(); }
+    const std::filesystem::path& profile() const { return profile_; }
     // Waits for a log line with that text, and does `nudge` now and then until it comes. False when it never does.
     bool awaitLog(const std::string& text, const std::function<void()>& nudge = {}) const;
 
 private:
-    TempFolder profile_;
+    TempFolder newProfile_;
+    std::filesystem::path profile_;
     Process process_;
 };
 
