@@ -32,7 +32,7 @@ bool BVAdBoostModel::isAdWatchable(int booth) {
     if (!AdManager::IsRewardReady()) return false;
     BVGameModel* model = BVGameModel::getInstance();
     const std::string views = buildFieldName(kViewsToday, booth);
-    const int lastView = model->getExtValue(ext::kAdBoost, buildFieldName(kLastView, booth));
+    const std::int64_t lastView = model->getExtValue(ext::kAdBoost, buildFieldName(kLastView, booth));
     const std::int64_t now = stage::unixTime();
 
     if (model->getExtValue(ext::kAdBoost, views) > 0 && isNewDay(lastView, now)) {

@@ -37,7 +37,7 @@ std::vector<int> candidateVariants(VWDecoration& decoration) {
     const std::string& resId = decoration.decorationVO->resId;
     std::vector<int> variants;
     for (int variant = 0; variant < decoration.numMutations(); ++variant) {
-        const int lastWatched = model().getExtValue(ext::kAdChances, lastWatchedKey(resId, variant));
+        const std::int64_t lastWatched = model().getExtValue(ext::kAdChances, lastWatchedKey(resId, variant));
         if (!model().isDecoBought(resId, variant) && gameTime() - lastWatched > kSecondsPerDay) {
             variants.push_back(variant);
         }

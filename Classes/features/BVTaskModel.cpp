@@ -130,7 +130,7 @@ void BVTaskModel::loadRunningMiniTasks() {
 
 void BVTaskModel::readMiniTaskVOByIndex(int index) {
     const auto stored = [index](const char* field) {
-        return model().getExtValue(ext::kMiniTasks, keyOf(field, index));
+        return static_cast<int>(model().getExtValue(ext::kMiniTasks, keyOf(field, index)));
     };
     const auto row = std::ranges::find(rows_, stored(kRowId), &MiniTaskDetailVO::id);
     if (row == rows_.end()) return;

@@ -17,8 +17,8 @@ constexpr float kStoreInterval = 3;
 constexpr float kRetryDelay = 1;
 constexpr int kLastAttempt = 5;
 
-constexpr long kUnreadableReply = 0;
-constexpr long kNoReply = -1;
+constexpr std::int64_t kUnreadableReply = 0;
+constexpr std::int64_t kNoReply = -1;
 
 // Fetched for every use, since the save may have been changed for another meanwhile.
 BVExtVO* clockRecord() {
@@ -35,7 +35,7 @@ BVTimeModel* BVTimeModel::getInstance() {
     const std::scoped_lock lock(mutex);
     if (!instance) {
         instance = new BVTimeModel;
-        instance->clock_ = static_cast<int>(stage::unixTime());
+        instance->clock_ = stage::unixTime();
         instance->refreshTime();
         stage::log("%ld=======================", stage::settings().getInt("TEST_PASS_TIME"));
     }
@@ -47,7 +47,7 @@ void BVTimeModel::refreshTime() {
     getWebTicks(0);
 }
 
-void BVTimeModel::setFinishCallback(std::function<void(long)> callback) {
+void BVTimeModel::setFinishCallback(std::function<void(std::int64_t)> callback) {
     finishCallback_ = std::move(callback);
 }
 
@@ -58,16 +58,17 @@ void BVTimeModel::getWebTicks(int attempt) {
         showPureOfflineModePromoption();
         return;
     }
-    BVNetworkService::getInstance()->getTimeStampFromWeb([this, attempt](long reply) { onWebTicks(reply, attempt); });
+    BVNetworkService::getInstance()->getTimeStampFromWeb(
+        [this, attempt](std::int64_t reply) { onWebTicks(reply, attempt); });
 }
 
-void BVTimeModel::onWebTicks(long reply, int attempt) {
+void BVTimeModel::onWebTicks(std::int64_t reply, int attempt) {
     if (reply == kUnreadableReply) {
         stage::scheduler().once(this, "getWebTimeStamp", kRetryDelay, [this, attempt] { getWebTicks(attempt + 1); });
     } else if (reply == kNoReply) {
         showPureOfflineModePromoption();
     } else {
-        adopt(static_cast<int>(reply));
+        adopt(reply);
         finishRefresh();
     }
 }
@@ -85,10 +86,10 @@ void BVTimeModel::finishRefresh() {
 }
 
 void BVTimeModel::setLocalTimeTicksFromHardDrive() {
-    adopt(clockRecord()->getValFor(kTicksKey, static_cast<int>(stage::unixTime())));
+    adopt(clockRecord()->getValFor(kTicksKey, stage::unixTime()));
 }
 
-void BVTimeModel::adopt(int time) {
+void BVTimeModel::adopt(std::int64_t time) {
     clock_ = time;
     writeTicksIntoTheDisk();
     startUpdateTicksInMemory();

@@ -2,18 +2,19 @@
 // engine in between, and is kept in the save.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class BVTimeModel {
 public:
     static BVTimeModel* getInstance();
 
-    int getLocalTimeStamp() const { return clock_; }
+    std::int64_t getLocalTimeStamp() const { return clock_; }
 
     // Goes back to the stored clock and asks the server again.
     void refreshTime();
     // The callback gets the clock at the end of every refresh, whether or not the server answered.
-    void setFinishCallback(std::function<void(long)> callback);
+    void setFinishCallback(std::function<void(std::int64_t)> callback);
     bool isUpdatedFromWeb() const { return synchronised_; }
     void setDirtyUpdate() { synchronised_ = false; }
 
@@ -30,13 +31,13 @@ public:
 private:
     BVTimeModel() = default;
 
-    void onWebTicks(long reply, int attempt);
-    void adopt(int time);
+    void onWebTicks(std::int64_t reply, int attempt);
+    void adopt(std::int64_t time);
     void finishRefresh();
 
-    int clock_ = 0;
+    std::int64_t clock_ = 0;
     bool synchronised_ = false;
     bool ticking_ = false;
     bool saving_ = false;
-    std::function<void(long)> finishCallback_;
+    std::function<void(std::int64_t)> finishCallback_;
 };

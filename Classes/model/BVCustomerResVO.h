@@ -1,6 +1,7 @@
 // One candidate in the recruit booth's list. The model keeps the record after the candidate has left the list.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/BVDetailedVOs.h"
@@ -14,5 +15,5 @@ struct BVCustomerResVO {
     int harvest = 0;
     int tip = 0;
     int vipType = 0;
-    int brainwashStart = 0;  // 0 until its waiting time is first asked for; not saved
+    std::int64_t brainwashStart = 0;  // 0 until its waiting time is first asked for; not saved
 };

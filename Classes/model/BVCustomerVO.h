@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,7 @@ struct BVCustomerVO {
     int tip = 0;
     int harvest = 0;  // the cash it leaves when it explodes
     int vipType = vip::kNone;
-    int lastHungryTime = 0;  // when it last sat down to eat
+    std::int64_t lastHungryTime = 0;  // when it last sat down to eat
     int sickType = kNeverSick;
     int sickLevel = 0;  // the total experience at which the planned sickness strikes
     const BVDetailedCustomerVO* detailed = nullptr;
@@ -53,8 +54,8 @@ struct BVCustomerVO {
     bool spawned = false;
     bool exploding = false;  // full grown at the top level: explodes after its next meal
     CustomerMood mood = CustomerMood::Angry;
-    int lastHungryCall = 0;
-    int treatStart = 0;
+    std::int64_t lastHungryCall = 0;
+    std::int64_t treatStart = 0;
 
     std::vector<int> route;  // the lines of this visit; the last entry is the current one
     int expGain = 0;

@@ -16,12 +16,12 @@ bool BVExtVO::init(int recordId, const std::string& text) {
     for (std::string pair; std::getline(pairs, pair, ';');) {
         const auto colon = pair.find(':');
         if (colon == std::string::npos) continue;
-        values_[pair.substr(0, colon)] = static_cast<int>(std::strtol(pair.c_str() + colon + 1, nullptr, 10));
+        values_[pair.substr(0, colon)] = std::strtoll(pair.c_str() + colon + 1, nullptr, 10);
     }
     return true;
 }
 
-int BVExtVO::getValFor(const std::string& key, int fallback) const {
+std::int64_t BVExtVO::getValFor(const std::string& key, std::int64_t fallback) const {
     const auto found = values_.find(key);
     return found == values_.end() ? fallback : found->second;
 }

@@ -2,6 +2,7 @@
 // maps live in these: fetch one with BVGameModel::getExtData, change it, and store it with modifyExtData.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -57,11 +58,12 @@ public:
     static std::unique_ptr<BVExtVO> create(int id, const std::string& text);
     bool init(int recordId, const std::string& text);
 
-    int getValFor(const std::string& key, int fallback = 0) const;
+    // 64 bits, as many values are times.
+    std::int64_t getValFor(const std::string& key, std::int64_t fallback = 0) const;
     // Keys hold neither ":" nor ";".
-    void setValFor(const std::string& key, int value) { values_[key] = value; }
+    void setValFor(const std::string& key, std::int64_t value) { values_[key] = value; }
     void clear() { values_.clear(); }
-    const std::map<std::string, int>& values() const { return values_; }
+    const std::map<std::string, std::int64_t>& values() const { return values_; }
 
     // The stored form: "key:value;" for every pair.
     std::string getData() const;
@@ -69,5 +71,5 @@ public:
     int id = 0;
 
 private:
-    std::map<std::string, int> values_;
+    std::map<std::string, std::int64_t> values_;
 };

@@ -73,9 +73,9 @@ public:
     // Never null, and the same object for the life of the process. The ids are named in BVExtVO.h.
     BVExtVO* getExtData(int id);
     bool modifyExtData(const BVExtVO* record);
-    int getExtValue(int id, const std::string& key, int fallback = 0) const;
+    std::int64_t getExtValue(int id, const std::string& key, std::int64_t fallback = 0) const;
     // Sets one value and stores its record.
-    bool setExtValue(int id, const std::string& key, int value);
+    bool setExtValue(int id, const std::string& key, std::int64_t value);
     // Adds to a value (0 when absent), stores its record and answers the new value.
     int addExtValue(int id, const std::string& key, int amount);
     void loadExtData();
@@ -102,7 +102,7 @@ public:
 
     void loadResturantData();
     // The time of the last save as the file has it; 0 when it cannot be read.
-    int getRealTimeStampWithLoading();
+    std::int64_t getRealTimeStampWithLoading();
     void startDirtySave();
     bool saveRestaurantData(bool force);
     void saveDayTime() { saveRestaurantData(true); }
@@ -124,8 +124,8 @@ public:
     std::int64_t renqi = 0;
     int level = 0;
     std::string restaurantName;
-    int realTimestamp = 0;  // when the record was last saved
-    int lastRefreshCustomerTimestamp = 0;
+    std::int64_t realTimestamp = 0;  // when the record was last saved
+    std::int64_t lastRefreshCustomerTimestamp = 0;
     int customerResShopExtraCapacity = 0;
 
 private:
@@ -209,8 +209,8 @@ public:
     // When the player is short these offer the shop, change nothing and answer false.
     bool payCash(std::int64_t amount);
     bool payRenqi(std::int64_t amount);
-    bool instantFinish(int secondsLeft, const std::function<void()>& write = nullptr);  // see buyWithCash
-    void instantFinishWithoutPay(int secondsLeft);
+    bool instantFinish(std::int64_t secondsLeft, const std::function<void()>& write = nullptr);  // see buyWithCash
+    void instantFinishWithoutPay(std::int64_t secondsLeft);
     bool hasVipCustomer(int vipType) const;
 
 private:
@@ -221,7 +221,7 @@ private:
     bool sellForCash(int price, const std::function<void()>& write);
     int discountedWithVip(int price, int vipType, float discount) const;
     // Now, less the head start that the scientist and a VIP give a build of that length.
-    int buildStartFor(int buildDuration) const;
+    std::int64_t buildStartFor(int buildDuration) const;
 
     // ---- Food and sauce machines (BVGameModelMachines.cpp) ----
 public:
@@ -248,7 +248,7 @@ public:
 private:
     BVFoodMachineVO* addMachine(const BVFoodMachineVO& machine);
     bool isMachinePlaced(const BVFoodMachineVO* machine) const;
-    void writeMachineUpgrade(int machineId, int detailedId, int buildStart, int price);
+    void writeMachineUpgrade(int machineId, int detailedId, std::int64_t buildStart, int price);
     void offerAdSpeedUp(const BVFoodMachineVO& machine, int price);
     void adSpeedUp(int machineId, int detailedId, int price);
 
@@ -399,7 +399,7 @@ public:
     void customerExpel(BVCustomerResVO* entry);
     void buyCustomerResShopCapacity(int places);
     int getCustomerResShopCapacity() const;  // before any purchase
-    void setLastRefreshCustomerTimestamp(int timeStamp);
+    void setLastRefreshCustomerTimestamp(std::int64_t timeStamp);
 
     int getBrainwashingSlotCount() const;
     bool unlockBrainwashingSlot(int slot);

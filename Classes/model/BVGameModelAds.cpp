@@ -14,7 +14,7 @@ namespace {
 constexpr int kBoostSeconds = 120;
 constexpr const char* kRefreshDate = "REFRESH_DATE";
 
-int dateOf(int timeStamp) {
+int dateOf(std::int64_t timeStamp) {
     const std::tm day = localCalendar(timeStamp);
     return (day.tm_year + 1900) * 10000 + (day.tm_mon + 1) * 100 + day.tm_mday;
 }
@@ -28,7 +28,7 @@ void BVGameModel::adBoostService(int lineX) {
 }
 
 bool BVGameModel::isAdBoostService(int lineX) const {
-    const int start = getExtValue(ext::kLineBoost, std::to_string(lineX));
+    const std::int64_t start = getExtValue(ext::kLineBoost, std::to_string(lineX));
     return start != 0 && gameTime() - start <= kBoostSeconds;
 }
 

@@ -43,19 +43,19 @@ bool BVGameModel::modifyExtData(const BVExtVO* record) {
     return true;
 }
 
-int BVGameModel::getExtValue(int id, const std::string& key, int fallback) const {
+std::int64_t BVGameModel::getExtValue(int id, const std::string& key, std::int64_t fallback) const {
     const auto slot = extRecords_.find(id);
     return slot == extRecords_.end() ? fallback : slot->second.record.getValFor(key, fallback);
 }
 
-bool BVGameModel::setExtValue(int id, const std::string& key, int value) {
+bool BVGameModel::setExtValue(int id, const std::string& key, std::int64_t value) {
     BVExtVO* record = getExtData(id);
     record->setValFor(key, value);
     return modifyExtData(record);
 }
 
 int BVGameModel::addExtValue(int id, const std::string& key, int amount) {
-    const int value = saturated(std::int64_t{getExtValue(id, key)} + amount);
+    const int value = saturated(getExtValue(id, key) + amount);
     setExtValue(id, key, value);
     return value;
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kTable = "medicalCart";
 
-SaveFields rowOf(int id, CartState state, int buildStartTime) {
+SaveFields rowOf(int id, CartState state, std::int64_t buildStartTime) {
     return {{"id", id}, {"buildState", static_cast<int>(state)}, {"buildStartTime", buildStartTime}};
 }
 
@@ -22,14 +22,15 @@ BVMedicalCartVO cartOf(const SaveRow& row) {
 }
 
 // Stores the state that a cart is about to have; an upgrade gives it a new id.
-void writeCart(UTSaveGame& store, const BVMedicalCartVO& cart, int newId, CartState state, int buildStartTime) {
+void writeCart(UTSaveGame& store, const BVMedicalCartVO& cart, int newId, CartState state,
+               std::int64_t buildStartTime) {
     UTSaveGame::Transaction transaction(store);
     store.deleteRow(kTable, cart.id);
     store.insertRow(kTable, rowOf(newId, state, buildStartTime));
     transaction.commit();
 }
 
-int secondsLeft(const BVMedicalCartVO& cart, const BVMedicalCartDetail& target) {
+std::int64_t secondsLeft(const BVMedicalCartVO& cart, const BVMedicalCartDetail& target) {
     return cart.buildStartTime + target.buildDuration - gameTime();
 }
 
@@ -106,7 +107,7 @@ bool BVGameModel::isCartInState(const BVMedicalCartVO* cart, CartState state) co
 }
 
 bool BVGameModel::startCartWork(BVMedicalCartVO& cart, CartState state, const BVMedicalCartDetail& target) {
-    const int start = buildStartFor(target.buildDuration);
+    const std::int64_t start = buildStartFor(target.buildDuration);
     if (!buyWithCash(target.buildPrice, [&] { writeCart(*this, cart, cart.id, state, start); })) return false;
     cart.buildState = state;
     cart.buildStartTime = start;

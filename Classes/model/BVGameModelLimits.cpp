@@ -59,8 +59,8 @@ constexpr const char* kCurfewNotice =
     "根据国家法律规定，当前为宵禁时间，游戏将自动退出。"
     "您在明早8点后即可回来继续经营餐厅。请注意劳逸结合，享受健康生活";
 
-bool moveWindowOn(BVExtVO& counters, const Window& window, int now) {
-    const int end = counters.getValFor(window.endKey);
+bool moveWindowOn(BVExtVO& counters, const Window& window, std::int64_t now) {
+    const std::int64_t end = counters.getValFor(window.endKey);
     if (end != 0 && end >= now) return false;
     counters.setValFor(window.endKey, end == 0 ? now : now - (now - end) % window.length + window.length);
     counters.setValFor(window.playedKey, 0);
@@ -139,7 +139,7 @@ void BVGameModel::setNotRealNamed() {
 
 void BVGameModel::checkIfNeedRefreshTimeStartPoints() {
     BVExtVO* counters = getExtData(ext::kPlayLimits);
-    const int now = gameTime();
+    const std::int64_t now = gameTime();
     bool changed = moveWindowOn(*counters, kGuestWindow, now);
     changed |= moveWindowOn(*counters, kMinorWindow, now);
 

@@ -31,8 +31,8 @@ void logMachineEvent(const char* name, const BVFoodMachineVO& machine) {
 }
 
 void remindWhenBuilt(const BVFoodMachineVO& machine, const char* titleKey) {
-    Bridge::notify(std::max(machine.buildEndTime() - gameTime(), 0), stage::format("machineSetup%d", machine.id),
-                   tr(titleKey), tr("查看"));
+    Bridge::notify(saturated(std::max<std::int64_t>(machine.buildEndTime() - gameTime(), 0)),
+                   stage::format("machineSetup%d", machine.id), tr(titleKey), tr("查看"));
 }
 
 int secondsSavedByAd(int buildDuration) {
@@ -47,11 +47,11 @@ void BVGameModel::loadMachineList() {
     machines.clear();
     machinesBySlot.clear();
     for (const SaveRow& row : selectRows(kTable)) {
-        BVFoodMachineVO machine{.id = row.integer("id"),
-                                .detailedId = row.integer("detailedId"),
+        BVFoodMachineVO machine{.id = static_cast<int>(row.integer("id")),
+                                .detailedId = static_cast<int>(row.integer("detailedId")),
                                 .buildStartTimeStamp = row.integer("buildStartTimeStamp"),
-                                .lineX = row.integer("lineX"),
-                                .slotY = row.integer("slotY")};
+                                .lineX = static_cast<int>(row.integer("lineX")),
+                                .slotY = static_cast<int>(row.integer("slotY"))};
         if (machine.isSauceMachine()) machine.detailedId = currentSauceMachineId(machine.detailedId);
         machine.detailed = tables.machineKind(machine.detailedId);
         // A machine of a line that was skipped would serve nobody, yet make room for customers.
@@ -144,7 +144,7 @@ void BVGameModel::machineUpgrade(BVFoodMachineVO* machine) {
     }
 
     const int price = getMachineBuildPrice(next);
-    const int buildStart = buildStartFor(next->buildDuration);
+    const std::int64_t buildStart = buildStartFor(next->buildDuration);
     if (!buyWithCash(price, [&] { writeMachineUpgrade(machine->id, next->id, buildStart, price); })) return;
 
     machine->detailedId = next->id;
@@ -157,7 +157,7 @@ void BVGameModel::machineUpgrade(BVFoodMachineVO* machine) {
     offerAdSpeedUp(*machine, price);
 }
 
-void BVGameModel::writeMachineUpgrade(int machineId, int detailedId, int buildStart, int price) {
+void BVGameModel::writeMachineUpgrade(int machineId, int detailedId, std::int64_t buildStart, int price) {
     updateRow(kTable, machineId, {{"detailedId", detailedId}, {"buildStartTimeStamp", buildStart}});
     addExtValue(ext::kMachineSpending, std::to_string(machineId), price);
 }
@@ -189,8 +189,8 @@ std::function<void()> BVGameModel::adRewardForUpgrade(const BVFoodMachineVO& mac
 void BVGameModel::adSpeedUp(int machineId, int detailedId, int price) {
     BVFoodMachineVO* machine = getMachineById(machineId);
     if (!machine || machine->detailedId != detailedId || machine->buildStartTimeStamp <= kFinishedEarly) return;
-    machine->buildStartTimeStamp =
-        std::max(machine->buildStartTimeStamp - secondsSavedByAd(machine->detailed->buildDuration), kFinishedEarly);
+    machine->buildStartTimeStamp = std::max<std::int64_t>(
+        machine->buildStartTimeStamp - secondsSavedByAd(machine->detailed->buildDuration), kFinishedEarly);
     writeMachineUpgrade(machineId, detailedId, machine->buildStartTimeStamp, price);
     emit(N_MODEL_MACHINE_INSTANT_FINISH, machine);
 }

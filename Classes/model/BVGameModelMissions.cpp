@@ -73,7 +73,7 @@ void BVGameModel::activeNpc(const std::string& name) {
 }
 
 bool BVGameModel::isNpcTryingValid(const std::string& name) const {
-    const int start = getExtValue(ext::kGameLengthAndTrials, kTrialStart + name);
+    const std::int64_t start = getExtValue(ext::kGameLengthAndTrials, kTrialStart + name);
     return start != 0 && gameTime() - start < kSecondsPerDay;
 }
 

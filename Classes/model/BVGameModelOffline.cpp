@@ -27,7 +27,7 @@ int mealsIn(int seconds, const BVCustomerVO& customer, int linesVisited, int sec
 }  // namespace
 
 bool BVGameModel::calcOfflineEarns() {
-    const int away = gameTime() - realTimestamp;
+    const std::int64_t away = gameTime() - realTimestamp;
     saveRestaurantData(true);
 
     bool anyFullGrown = false;
@@ -38,7 +38,7 @@ bool BVGameModel::calcOfflineEarns() {
     }
     if (away < kShortestAbsence) return anyFullGrown;
 
-    const int seconds = std::min(away, kLongestAbsence);
+    const int seconds = static_cast<int>(std::min<std::int64_t>(away, kLongestAbsence));
     offline = {};
     countOfflineMachineWork();
     settleOfflineSauces(settleOfflineMeals(seconds));
@@ -52,7 +52,7 @@ bool BVGameModel::calcOfflineEarns() {
 }
 
 std::int64_t BVGameModel::calcFutureOfflineEarns(std::int64_t secondsFromNow) const {
-    const std::int64_t away = std::int64_t{gameTime()} - realTimestamp + saturated(secondsFromNow);
+    const std::int64_t away = gameTime() - realTimestamp + saturated(secondsFromNow);
     if (away < kShortestAbsence) return 0;
     const int seconds = std::min(saturated(away), kLongestAbsence);
 
@@ -79,14 +79,14 @@ int BVGameModel::offlineLinesVisited(const BVCustomerVO& customer) const {
 }
 
 void BVGameModel::countOfflineMachineWork() {
-    const int now = gameTime();
+    const std::int64_t now = gameTime();
     for (const auto& [id, machine] : machines) {
         const BVDetailedSauceMachineVO* sauceKind = tables.sauceMachineKind(machine->detailedId);
         if (machine->isBuildPending()) {
             if (machine->buildEndTime() <= now) ++offline.offlineMachinesDone;
         } else if (sauceKind && sauceKind->productionRate > 0) {
-            const int running = std::max(now - machine->productionStart, 0);
-            addSaturating(offline.offlineSaucesMade, running / sauceKind->productionRate);
+            const std::int64_t running = std::max<std::int64_t>(now - machine->productionStart, 0);
+            addSaturating(offline.offlineSaucesMade, saturated(running / sauceKind->productionRate));
         }
     }
 }

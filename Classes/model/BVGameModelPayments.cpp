@@ -57,13 +57,13 @@ bool BVGameModel::sellForCash(int price, const std::function<void()>& write) {
     return buyWithCash(-std::int64_t{price}, write);
 }
 
-bool BVGameModel::instantFinish(int secondsLeft, const std::function<void()>& write) {
+bool BVGameModel::instantFinish(std::int64_t secondsLeft, const std::function<void()>& write) {
     if (secondsLeft <= 0 || !buyWithRenqi(rule::requireRenQi4Seconds(secondsLeft), write)) return false;
     instantFinishWithoutPay(secondsLeft);
     return true;
 }
 
-void BVGameModel::instantFinishWithoutPay(int secondsLeft) {
+void BVGameModel::instantFinishWithoutPay(std::int64_t secondsLeft) {
     if (secondsLeft > 0) BVTaskModel::getInstance()->addTaskCountByKey("speed_up_machine_upgrade", 1);
 }
 
@@ -75,10 +75,10 @@ int BVGameModel::discountedWithVip(int price, int vipType, float discount) const
     return hasVipCustomer(vipType) ? price - shareOf(price, discount) : price;
 }
 
-int BVGameModel::buildStartFor(int buildDuration) const {
+std::int64_t BVGameModel::buildStartFor(int buildDuration) const {
     constexpr float kScientistShare = 0.5f;
     constexpr float kVipShare = 0.1f;
-    int start = gameTime();
+    std::int64_t start = gameTime();
     if (doesOwnNpc("scientist")) start -= shareOf(buildDuration, kScientistShare);
     if (hasVipCustomer(vip::kFasterBuilding)) start -= shareOf(buildDuration, kVipShare);
     return start;

@@ -47,14 +47,15 @@ void BVGameModel::loadCustomerResList() {
     for (const SaveRow& row : selectRows(kTable)) {
         const BVDetailedCustomerVO* detailed = tables.customerKind(row.integer("detailedId"));
         if (!detailed) continue;
-        recruitList.push_back(&recruitRecords_.emplace_back(BVCustomerResVO{.id = row.integer("id"),
-                                                                            .name = row.text("name"),
-                                                                            .detailed = detailed,
-                                                                            .detailedId = detailed->id,
-                                                                            .buyPrice = row.integer("buyPrice"),
-                                                                            .harvest = row.integer("harvest"),
-                                                                            .tip = row.integer("tip"),
-                                                                            .vipType = row.integer("vipType")}));
+        recruitList.push_back(
+            &recruitRecords_.emplace_back(BVCustomerResVO{.id = static_cast<int>(row.integer("id")),
+                                                          .name = row.text("name"),
+                                                          .detailed = detailed,
+                                                          .detailedId = detailed->id,
+                                                          .buyPrice = static_cast<int>(row.integer("buyPrice")),
+                                                          .harvest = static_cast<int>(row.integer("harvest")),
+                                                          .tip = static_cast<int>(row.integer("tip")),
+                                                          .vipType = static_cast<int>(row.integer("vipType"))}));
     }
     if (std::ssize(recruitList) != recruitListSize()) customerResRefresh();
     emit(N_MODEL_CUSTOMER_RES_LIST);
@@ -83,7 +84,7 @@ void BVGameModel::customerResRefresh() {
     }
     // A clock that went back must not make the wait, and with it the price, any longer.
     const int wait = rule::customResRefreshDuration(level);
-    const int secondsLeft = wait - std::max(gameTime() - lastRefreshCustomerTimestamp, 0);
+    const std::int64_t secondsLeft = wait - std::max<std::int64_t>(gameTime() - lastRefreshCustomerTimestamp, 0);
     if (secondsLeft > 0 && !instantFinish(secondsLeft)) return;
 
     Transaction transaction(*this);
@@ -218,13 +219,13 @@ void BVGameModel::buyCustomerResShopCapacity(int places) {
     ThinkingDataBridge::logUserEvent("expand_BOOTH", {{"capacity", capacity}, {"oil_consumed", price}});
 }
 
-void BVGameModel::setLastRefreshCustomerTimestamp(int timeStamp) {
+void BVGameModel::setLastRefreshCustomerTimestamp(std::int64_t timeStamp) {
     lastRefreshCustomerTimestamp = timeStamp;
     updateRow("resturant", kRestaurantRowId, {{"lastRefreshCustomerTimestamp", timeStamp}});
 }
 
 int BVGameModel::getBrainwashingSlotCount() const {
-    return std::max(getExtValue(ext::kBrainwashSlots, kSlotCountKey, 1), 1);
+    return static_cast<int>(std::max<std::int64_t>(getExtValue(ext::kBrainwashSlots, kSlotCountKey, 1), 1));
 }
 
 bool BVGameModel::unlockBrainwashingSlot(int slot) {
@@ -255,7 +256,8 @@ int BVGameModel::getBrainwashingLeftTimeByIndex(int index) {
     BVCustomerResVO* entry = recruitAt(index);
     if (!entry) return 0;
     if (entry->brainwashStart == 0) entry->brainwashStart = gameTime();
-    return std::max(getCustomerResShopRefreshCDByIndex(index) - (gameTime() - entry->brainwashStart), 0);
+    return saturated(
+        std::max<std::int64_t>(getCustomerResShopRefreshCDByIndex(index) - (gameTime() - entry->brainwashStart), 0));
 }
 
 bool BVGameModel::isAbleToFinishBrainWashingImmidiately() {

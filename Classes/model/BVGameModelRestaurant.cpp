@@ -40,7 +40,7 @@ void BVGameModel::loadResturantData() {
     customerResShopExtraCapacity = row.integer("customerResShopExtraCapacity");
 }
 
-int BVGameModel::getRealTimeStampWithLoading() {
+std::int64_t BVGameModel::getRealTimeStampWithLoading() {
     assertDevice();
     const SaveRows rows = selectRows("resturant");
     return rows.empty() ? 0 : rows.front().integer("realTimestamp");

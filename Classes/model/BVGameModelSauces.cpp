@@ -156,7 +156,7 @@ void BVGameModel::speedUpSauceMachine(int slotY) {
     BVFoodMachineVO* machine = getMachineBySlotId(kSauceLineX, slotY);
     const BVDetailedSauceMachineVO* kind = machine ? tables.sauceMachineKind(machine->detailedId) : nullptr;
     if (!kind || isSpedUp(*machine)) return;
-    const int now = gameTime();
+    const std::int64_t now = gameTime();
     if (buyWithRenqi(kind->speedUpNeeds, [&] { setExtValue(ext::kSauceSpeedUp, std::to_string(machine->id), now); })) {
         machine->speedUpStart = now;
     }

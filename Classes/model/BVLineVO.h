@@ -1,6 +1,7 @@
 // One production line with its checkout's queue, or the sauce line, which only has slots.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct BVLineVO {
     int id = -1;  // -1 while the line has no row
     int lineX = kSauceLineX;
     const BVDetailedLineVO* detailed = nullptr;  // null for the sauce line
-    int buildStartTimeStamp = 0;                 // 0: confirmed; 1: finished early; else when the build started
+    std::int64_t buildStartTimeStamp = 0;        // 0: confirmed; 1: finished early; else when the build started
     int numSlots = 0;
     std::vector<int> foods;  // the machine ids whose food it can serve now
     int foodCount = 0;

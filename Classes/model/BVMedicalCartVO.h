@@ -1,6 +1,7 @@
 // One medical cart of the hospital. Its id rises with every upgrade; its kind and its address stay the same.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <map>
 
@@ -18,7 +19,7 @@ struct BVMedicalCartVO {
     CartState buildState = CartState::NotBuilt;
     bool idle = false;  // may take its next patient
     const BVMedicalCartDetail* detail = nullptr;
-    int buildStartTime = 0;
+    std::int64_t buildStartTime = 0;
     std::deque<BVCustomerVO*> queue;        // head first; kept by the world
     std::map<int, BVCustomerVO*> patients;  // by customer id: sent here and not yet in the queue
 };

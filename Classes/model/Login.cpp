@@ -27,7 +27,7 @@ void download(const Done& done) {
     model().downloadData([done](const MetaResponse& response) { done(response.ok); }, BVGameModel::Restore::IfNewer);
 }
 
-void resumeAccount(const std::string& account, bool inCloud, long saveTime, const Done& done) {
+void resumeAccount(const std::string& account, bool inCloud, std::int64_t saveTime, const Done& done) {
     if (!model().changeToUserDir(account)) return done(false);
     if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(done);
     done(true);
@@ -75,7 +75,7 @@ void setStatus(bool loggedIn) {
 
 void openSave(const std::string& account, Done done) {
     BVNetworkService::getInstance()->checkIfServerContainsRecord(
-        [account, done = std::move(done)](const std::string& record, long saveTime, const MetaResponse&) {
+        [account, done = std::move(done)](const std::string& record, std::int64_t saveTime, const MetaResponse&) {
             if (record.empty()) return done(false);
             const bool inCloud = record != "none";
             if (BVGameModel::hasUserSave(account)) return resumeAccount(account, inCloud, saveTime, done);

@@ -14,7 +14,7 @@ inline constexpr int kSecondsPerDay = 86400;
 // A build start so far in the past that the build is done, and waits to be confirmed.
 inline constexpr int kFinishedEarly = 1;
 
-inline int gameTime() {
+inline std::int64_t gameTime() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 

@@ -23,7 +23,7 @@ public:
     void add(std::string column, std::string text) { cells_.emplace_back(std::move(column), std::move(text)); }
 
     const std::string& text(std::string_view column) const;
-    int integer(std::string_view column) const { return static_cast<int>(integer64(column)); }
+    std::int64_t integer(std::string_view column) const { return integer64(column); }
     std::int64_t integer64(std::string_view column) const;
 
     bool operator==(const SaveRow&) const = default;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/base/Format.h"
 
@@ -12,9 +13,10 @@ std::vector<stage::Vec2> _linePosVec;
 
 }  // namespace
 
-int requireRenQi4Seconds(int seconds) {
+int requireRenQi4Seconds(std::int64_t seconds) {
     constexpr int kSecondsPerRenqi = 120;
-    return (std::max(seconds, 1) - 1) / kSecondsPerRenqi + 1;
+    constexpr std::int64_t kMostSeconds = std::int64_t{std::numeric_limits<int>::max() - 1} * kSecondsPerRenqi;
+    return static_cast<int>((std::clamp<std::int64_t>(seconds, 1, kMostSeconds) - 1) / kSecondsPerRenqi + 1);
 }
 
 int requireRenQi4CustomerResCapacity(int placesBought) {

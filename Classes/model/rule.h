@@ -1,6 +1,7 @@
 // Small fixed rules of the game: prices, where the parts of a line stand, and how counts are written.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace rule {
 
-int requireRenQi4Seconds(int seconds);
+int requireRenQi4Seconds(std::int64_t seconds);
 int requireRenQi4CustomerResCapacity(int placesBought);
 int slotUnlockPrice(int lineX, int slotsUnlocked);
 int calcSlotId(int lineX, int slotY);

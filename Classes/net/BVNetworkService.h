@@ -24,7 +24,7 @@ public:
     using BirthdayCallback = std::function<void(MetaResponse, int birthday)>;
     using RewardCallback = std::function<void(MetaResponse, std::string reward, int rewardId)>;
     // recordTime: "none" without a cloud save, empty after a failure, else saveTime as local date and time.
-    using RecordCallback = std::function<void(std::string recordTime, long saveTime, MetaResponse)>;
+    using RecordCallback = std::function<void(std::string recordTime, std::int64_t saveTime, MetaResponse)>;
     // The bytes last until the callback returns.
     using DownloadCallback = std::function<void(const unsigned char* data, std::size_t length, MetaResponse)>;
     // From server number to hundredths of a second, or to kNoAnswerTicks.
@@ -111,7 +111,7 @@ public:
 
     // Time, reports and gifts
     // Unix seconds; 0 for an answer that is no number, -1 for no answer.
-    void getTimeStampFromWeb(std::function<void(long)> callback);
+    void getTimeStampFromWeb(std::function<void(std::int64_t)> callback);
     void logErrorToBackEnd(const std::string& error);
     void recordResources();
     // The callback runs once per pending reward.

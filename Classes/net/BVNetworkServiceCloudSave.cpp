@@ -76,7 +76,8 @@ void BVNetworkService::checkIfServerContainsRecord(RecordCallback callback) {
     if (!isLoggedIn || !hasSaveServer) return callback("", 0, notLoggedIn());
     const auto onReply = [callback](NetPack& pack, MetaResponse response) {
         parseHttpError(response);
-        const auto time = static_cast<std::int32_t>(pack.readI64());
+        // All eight bytes, so that a save made after 2038 still has its time.
+        const std::int64_t time = pack.readI64();
         // Taken for "none", a cut reply would let a fresh game be uploaded over the real save.
         if (!requireWholeReply(pack, response)) return callback("", 0, response);
         if (time > 0) return callback(localTimeText(time), time, response);

@@ -1,4 +1,6 @@
 // The server's time, and the reports that the game sends without waiting for an answer.
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 
@@ -13,16 +15,18 @@ using namespace requests;
 namespace {
 
 constexpr int kTimeRetries = 2;
-constexpr long kNoTime = -1;
+constexpr std::int64_t kNoTime = -1;
 
-long parseTime(const std::string& body) {
+// The decimal text has room for any date; only a number too large for 64 bits is unusable, as is no number.
+std::int64_t parseTime(const std::string& body) {
+    errno = 0;
     const long long time = std::strtoll(body.c_str(), nullptr, 10);
-    return std::in_range<std::int32_t>(time) ? static_cast<long>(time) : 0;
+    return errno == ERANGE ? 0 : time;
 }
 
 }  // namespace
 
-void BVNetworkService::getTimeStampFromWeb(std::function<void(long)> callback) {
+void BVNetworkService::getTimeStampFromWeb(std::function<void(std::int64_t)> callback) {
     const auto retry = [=, this] {
         ++timeRetryCount_;
         BVHttpClient::removeInstanceByKey(TIME_HTTP_KEY);

@@ -11,7 +11,7 @@ constexpr float kTickSeconds = 0.5f;
 
 }  // namespace
 
-void UICommonProgressBar::setProgressData(int start, int end) {
+void UICommonProgressBar::setProgressData(std::int64_t start, std::int64_t end) {
     startTime_ = start;
     endTime_ = end;
     scheduleEvery(kTickKey, kTickSeconds, [this] { validateTimer(); });
@@ -23,16 +23,16 @@ void UICommonProgressBar::setProgressData(const UTClock* clock) {
     setProgressData(clock->startTime, clock->startTime + clock->duration);
 }
 
-int UICommonProgressBar::getLeftTime() const {
+std::int64_t UICommonProgressBar::getLeftTime() const {
     return endTime_ - BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 
 void UICommonProgressBar::validateTimer() {
-    const int left = getLeftTime();
+    const std::int64_t left = getLeftTime();
     if (left < 1) return stop();
-    const int hours = left / 3600;
-    const int minutes = left / 60 % 60;
-    const int duration = endTime_ - startTime_;
+    const std::int64_t hours = left / 3600;
+    const std::int64_t minutes = left / 60 % 60;
+    const std::int64_t duration = endTime_ - startTime_;
     report(duration > 0 ? static_cast<float>(duration - left) / static_cast<float>(duration) : 0,
            showSeconds ? stage::format("%02ld:%02ld:%02ld", hours, minutes, left % 60)
                        : stage::format("%02ld:%02ld", hours, minutes));

@@ -1,6 +1,7 @@
 // A countdown on the game clock. It draws nothing: twice a second it hands its panel a ratio and a remaining time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,10 +12,10 @@ struct UTClock;
 class UICommonProgressBar : public stage::Node {
 public:
     // Reports at once.
-    void setProgressData(int start, int end);
+    void setProgressData(std::int64_t start, std::int64_t end);
     // Null stops the countdown.
     void setProgressData(const UTClock* clock);
-    int getLeftTime() const;
+    std::int64_t getLeftTime() const;
     // Reports the end: ratio 1 and "00:00".
     void stop();
 
@@ -27,6 +28,6 @@ private:
     void validateTimer();
     void report(float ratio, const std::string& text);
 
-    int startTime_ = 0;
-    int endTime_ = 0;
+    std::int64_t startTime_ = 0;
+    std::int64_t endTime_ = 0;
 };

@@ -95,7 +95,7 @@ void UICover::onZenvoroCloudLoadClick() {
     if (BVGameModel::loggedInAccount().empty()) return showAlertBox(login::kNotLoggedInNotice);
     lockUI();
     BVNetworkService::getInstance()->checkIfServerContainsRecord(whileAlive(
-        this, [this](const std::string& recordTime, long, const MetaResponse&) { onCloudRecord(recordTime); }));
+        this, [this](const std::string& recordTime, std::int64_t, const MetaResponse&) { onCloudRecord(recordTime); }));
 }
 
 void UICover::onCloudRecord(const std::string& recordTime) {

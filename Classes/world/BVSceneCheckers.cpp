@@ -5,6 +5,7 @@
 #include "engine/scene/Scheduler.h"
 #include "features/BVTimeModel.h"
 #include "model/BVGameModel.h"
+#include "model/ModelSupport.h"
 #include "world/BVScene.h"
 #include "world/VWCustomer.h"
 #include "world/VWFoodMachine.h"
@@ -66,7 +67,7 @@ void BVScene::checkRecruitCustomer(float) {
 
 void BVScene::updateSauceLeftTime() {
     BVGameModel* model = BVGameModel::getInstance();
-    const int now = BVTimeModel::getInstance()->getLocalTimeStamp();
+    const std::int64_t now = BVTimeModel::getInstance()->getLocalTimeStamp();
     std::vector<SauceHarvest> harvests;
     for (const auto& [id, machine] : machines_) {
         BVFoodMachineVO* record = machine->machineVO;
@@ -74,7 +75,7 @@ void BVScene::updateSauceLeftTime() {
         const BVDetailedSauceMachineVO* kind = model->tables.sauceMachineKind(record->detailedId);
         if (!kind || kind->productionRate <= 0) continue;
 
-        if (const int batches = (now - record->productionStart) / kind->productionRate; batches > 0) {
+        if (const int batches = saturated((now - record->productionStart) / kind->productionRate); batches > 0) {
             record->productionStart += batches * kind->productionRate;
             harvests.push_back({record, batches});
         }

@@ -52,7 +52,7 @@ void whenTimeIsKnown(const std::function<void()>& settle) {
     if (clock->isUpdatedFromWeb()) {
         settle();
     } else {
-        clock->setFinishCallback([settle](long) { settle(); });
+        clock->setFinishCallback([settle](std::int64_t) { settle(); });
     }
     clock->refreshTime();
 }

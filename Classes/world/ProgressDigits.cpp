@@ -14,7 +14,7 @@ namespace {
 constexpr int kPercentSign = 10;
 constexpr const char* kTickKey = "tick";
 
-long now() {
+std::int64_t now() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 
@@ -70,7 +70,7 @@ bool VWCheckoutNum::init() {
                           .percentSign = {2, 29}});
 }
 
-void VWCheckoutNum::setTimeData(long start, long end, bool refresh) {
+void VWCheckoutNum::setTimeData(std::int64_t start, std::int64_t end, bool refresh) {
     window_ = {start, end};
     if (refresh) validateTimer();
 }

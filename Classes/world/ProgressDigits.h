@@ -15,8 +15,8 @@ struct BuildWindow {
     // Truncated, and from 0 to 100.
     int percentDone() const;
 
-    long start = 0;
-    long end = 0;
+    std::int64_t start = 0;
+    std::int64_t end = 0;
 };
 
 // Two digits and a percent sign; the leading one of 100 joins them when it is first needed.
@@ -51,7 +51,7 @@ public:
     static VWCheckoutNum* create();
     bool init();
 
-    void setTimeData(long start, long end, bool refresh);
+    void setTimeData(std::int64_t start, std::int64_t end, bool refresh);
     void building();
     void validateTimer();
     void stopTimer();

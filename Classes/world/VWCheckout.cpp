@@ -48,7 +48,7 @@ void VWCheckout::bow() {
 }
 
 void VWCheckout::setDigitsWindow(bool refresh) {
-    const long start = lineVO->buildStartTimeStamp;
+    const std::int64_t start = lineVO->buildStartTimeStamp;
     digits_->setTimeData(start, start + lineVO->detailed->buildDuration, refresh);
 }
 

@@ -35,7 +35,7 @@ constexpr int kQueueColumnLength = 9;
 constexpr Vec2 kLineApproach{-1, 2};
 constexpr int kJoiningDistance = 9;
 
-int now() {
+std::int64_t now() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 
@@ -295,7 +295,7 @@ bool VWCustomer::aiCheckIsHungry() {
     // One who has grown full during an absence only looks for a seat to burst at; a line would wait for it for ever.
     if (exploding || customerVO->exploding || !atLeisure) return false;
 
-    const int time = now();
+    const std::int64_t time = now();
     const auto digestion = static_cast<int>(customerVO->digestFactor * customerVO->detailed->hungryCD);
     if (time - customerVO->lastHungryTime < digestion) return false;
     removeChild(std::exchange(stomachClock_, nullptr));

@@ -48,7 +48,7 @@ bool VWManufacturer::init(int lineX, int slotY) {
     return true;
 }
 
-void VWManufacturer::setTimeData(long start, long end, bool refresh) {
+void VWManufacturer::setTimeData(std::int64_t start, std::int64_t end, bool refresh) {
     window_ = {start, end};
     if (refresh) validateTimer();
 }

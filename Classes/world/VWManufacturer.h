@@ -8,7 +8,7 @@ public:
     ~VWManufacturer() override;
     bool init(int lineX, int slotY);
 
-    void setTimeData(long start, long end, bool refresh);
+    void setTimeData(std::int64_t start, std::int64_t end, bool refresh);
     // Lands, and then starts building.
     void spawn();
     void building();

@@ -29,7 +29,7 @@ constexpr const char* kTreatmentKey = "onCustomerSecured";
 constexpr int kSilentKind = 1;
 constexpr int kSayingsPerKind = 10;
 
-int now() {
+std::int64_t now() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 
@@ -133,12 +133,12 @@ int VWMedicalCart::treatmentSeconds() const {
 }
 
 void VWMedicalCart::scheduleTreatmentEnd() {
-    const long secondsLeft = std::max(0L, receivedTime_ + treatmentSeconds() - now());
+    const std::int64_t secondsLeft = std::max<std::int64_t>(0, receivedTime_ + treatmentSeconds() - now());
     unschedule(kTreatmentKey);
     scheduleOnce(kTreatmentKey, static_cast<float>(secondsLeft), [this] { onCustomerSecured(); });
 }
 
-void VWMedicalCart::announcePatient(long since) const {
+void VWMedicalCart::announcePatient(std::int64_t since) const {
     emit(N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER, {cartVO->id, since});
 }
 

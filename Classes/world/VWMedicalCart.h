@@ -34,7 +34,7 @@ private:
     int placeInQueue(const BVCustomerVO* customer) const;  // -1 when not in it
     int treatmentSeconds() const;
     void scheduleTreatmentEnd();
-    void announcePatient(long since) const;
+    void announcePatient(std::int64_t since) const;
     void onCustomerSecured();
     void collectFee(VWCustomer& patient) const;
     void moveQueueUp();
@@ -63,6 +63,6 @@ private:
     VWManufacturerNum* digits_ = nullptr;
     bool busy_ = false;
     stage::Weak<VWCustomer> patient_;
-    long receivedTime_ = 0;
+    std::int64_t receivedTime_ = 0;
     Listeners listeners_;
 };

@@ -124,7 +124,7 @@ void VWMedicalCart::initBuilding() {
 }
 
 void VWMedicalCart::showBuildingProgress() {
-    const long start = cartVO->buildStartTime;
+    const std::int64_t start = cartVO->buildStartTime;
     const BuildWindow window{start, start + cartVO->detail->buildDuration};
     digits_->setNum(window.percentDone());
     // A cart that is still being placed cannot be pointed at yet; the next tick does it.

@@ -49,11 +49,12 @@ bool isSet(const FcPattern* pattern, const char* property) {
     return value;
 }
 
-bool covers(const FcPattern* pattern, char32_t code) {
+// Null for a face that cannot be drawn as an outline in the label's colour.
+FcCharSet* drawableCharacters(const FcPattern* pattern) {
     FcCharSet* characters = nullptr;
-    return isSet(pattern, FC_OUTLINE) && !isSet(pattern, FC_COLOR) &&
-           FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) == FcResultMatch &&
-           FcCharSetHasChar(characters, code);
+    const bool drawable = isSet(pattern, FC_OUTLINE) && !isSet(pattern, FC_COLOR) &&
+                          FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) == FcResultMatch;
+    return drawable ? characters : nullptr;
 }
 
 void thicken(FT_Glyph& glyph, int radius) {
@@ -90,6 +91,9 @@ public:
         candidates_ = FcFontSort(nullptr, wanted, FcTrue, nullptr, &result);
         FcPatternDestroy(wanted);
         faces_.resize(candidates_ ? candidates_->nfont : 0);
+        for (size_t rank = 0; rank < faces_.size(); ++rank) {
+            coverage_.push_back(drawableCharacters(candidates_->fonts[rank]));
+        }
         if (faces_.empty()) reportBadAsset("font", name);
     }
 
@@ -124,7 +128,7 @@ private:
 
     FT_Face faceFor(char32_t code) const {
         for (size_t rank = 0; rank < faces_.size(); ++rank) {
-            if (covers(candidates_->fonts[rank], code) && face(rank)) return face(rank);
+            if (coverage_[rank] && FcCharSetHasChar(coverage_[rank], code) && face(rank)) return face(rank);
         }
         return faces_.empty() ? nullptr : face(0);
     }
@@ -172,6 +176,7 @@ private:
     const std::uint64_t id_ = nextId_++;
     FcFontSet* candidates_ = nullptr;
     mutable std::vector<FT_Face> faces_;
+    std::vector<FcCharSet*> coverage_;  // owned by the candidates, in their order
     mutable std::unordered_map<char32_t, Character> characters_;
 };
 

@@ -1,9 +1,10 @@
 #include "engine/text/TextLayout.h"
 
-#include <linebreak.h>
+#include <unicode/ubrk.h>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <string_view>
 
@@ -20,19 +21,66 @@ bool isBlank(char32_t code) {
     return code == ' ' || code == '\n' || code == '\r' || code == '\t';
 }
 
-// The library would begin a line with any of these. But Korean reads better broken at its spaces, and a small kana or
+// The rules would begin a line with some of these. But Korean reads better broken at its spaces, and a small kana or
 // a long-vowel mark is part of the syllable before it.
 bool clingsToPrevious(char32_t code) {
     constexpr std::u32string_view kTrailingKana = U"ぁぃぅぇぉっゃゅょァィゥェォッャュョー";
     return (code >= U'가' && code <= U'힣') || kTrailingKana.find(code) != std::u32string_view::npos;
 }
 
+struct CloseBreakIterator {
+    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+};
+
+// The Unicode line-breaking rules, made once per thread: making them is far dearer than using them.
+UBreakIterator* lineBreakRules() {
+    thread_local const std::unique_ptr<UBreakIterator, CloseBreakIterator> rules = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UBreakIterator* made = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
+        return std::unique_ptr<UBreakIterator, CloseBreakIterator>(U_SUCCESS(status) ? made : nullptr);
+    }();
+    return rules.get();
+}
+
+// Whether a line may end after each character. A code point that no text may hold (a surrogate, or one beyond the
+// last) is read as U+FFFD, so any text gets an answer.
+std::vector<char> lineBreaksOf(const std::u32string& text) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::u16string units;
+    std::vector<size_t> characterAt;  // of each UTF-16 unit
+    units.reserve(text.size());
+    characterAt.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        char32_t code = text[i];
+        if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
+        if (code < 0x10000) {
+            units += static_cast<char16_t>(code);
+        } else {
+            units += static_cast<char16_t>(0xD7C0 + (code >> 10));
+            units += static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+            characterAt.push_back(i);
+        }
+        characterAt.push_back(i);
+    }
+    characterAt.push_back(text.size());
+
+    std::vector<char> breaks(text.size());
+    UBreakIterator* rules = lineBreakRules();
+    UErrorCode status = U_ZERO_ERROR;
+    if (rules)
+        ubrk_setText(rules, reinterpret_cast<const UChar*>(units.data()), static_cast<int32_t>(units.size()), &status);
+    if (!rules || U_FAILURE(status)) return breaks;
+    for (int32_t at = ubrk_following(rules, 0); at != UBRK_DONE; at = ubrk_next(rules)) {
+        breaks[characterAt[at] - 1] = true;
+    }
+    // The rules hold a pointer into the text.
+    ubrk_setText(rules, nullptr, 0, &status);
+    return breaks;
+}
+
 class LineBreaker {
 public:
-    explicit LineBreaker(const TextLayout::Request& request) : request_(request), breaks_(request.text.size()) {
-        [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-        set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(request.text.data()), request.text.size(), "",
-                             breaks_.data());
+    explicit LineBreaker(const TextLayout::Request& request) : request_(request), breaks_(lineBreaksOf(request.text)) {
         forbidAwkwardBreaks();
     }
 
@@ -71,7 +119,7 @@ private:
     void forbidAwkwardBreaks() {
         const std::u32string& text = request_.text;
         for (size_t i = 0; i + 1 < text.size(); ++i) {
-            if (!isBlank(text[i]) && clingsToPrevious(text[i + 1])) breaks_[i] = LINEBREAK_NOBREAK;
+            if (!isBlank(text[i]) && clingsToPrevious(text[i + 1])) breaks_[i] = false;
         }
     }
 
@@ -87,7 +135,7 @@ private:
                 splitsWord = true;
                 return i;
             }
-            if (breaks_[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+            if (breaks_[i]) lastBreak = i + 1;
         }
         return text.size();
     }
@@ -101,7 +149,7 @@ private:
     }
 
     const TextLayout::Request& request_;
-    std::vector<char> breaks_;
+    std::vector<char> breaks_;  // after each character
 };
 
 bool fitsAtAll(const TextLayout& layout) {

@@ -12,6 +12,16 @@ bool isContinuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+bool isSurrogate(char32_t code) {
+    return code >= 0xD800 && code <= 0xDFFF;
+}
+
+// What UTF-8 may hold: no surrogate, nothing beyond the last code point, and nothing in more bytes than it needs.
+bool isWellFormed(char32_t code, int length) {
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return length >= 2 && length <= 4 && code >= kSmallest[length] && code <= kLastCodePoint && !isSurrogate(code);
+}
+
 }  // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -28,15 +38,15 @@ std::u32string decodeUtf8(std::string_view text) {
         int read = 1;
         for (; read < length && i < text.size() && isContinuation(text[i]); ++read)
             code = code << 6 | (text[i++] & 0x3F);
-        const bool whole = length >= 2 && length <= 4 && read == length && code <= kLastCodePoint;
-        decoded += whole ? code : kReplacement;
+        decoded += read == length && isWellFormed(code, length) ? code : kReplacement;
     }
     return decoded;
 }
 
 std::string encodeUtf8(std::u32string_view text) {
     std::string encoded;
-    for (const char32_t code : text) {
+    for (char32_t code : text) {
+        if (isSurrogate(code) || code > kLastCodePoint) code = kReplacement;
         if (code < 0x80) {
             encoded += static_cast<char>(code);
             continue;

@@ -6,7 +6,8 @@
 
 namespace stage {
 
-// Each malformed sequence becomes U+FFFD.
+// Each malformed sequence becomes U+FFFD: a stray or missing continuation byte, an overlong form, a surrogate, or a
+// code point beyond U+10FFFF. So does a surrogate or too large a number given to the encoder.
 std::u32string decodeUtf8(std::string_view text);
 std::string encodeUtf8(std::u32string_view text);
 

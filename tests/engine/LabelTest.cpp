@@ -1,5 +1,6 @@
 #include "engine/text/Label.h"
 
+#include <cstring>
 #include <set>
 
 #include "engine/render/Renderer.h"
@@ -11,6 +12,15 @@ using namespace stage;
 using namespace stage::color;
 
 namespace {
+
+// As UTF-8 would write any number below 2^21, surrogates included.
+std::string looseUtf8(char32_t code) {
+    if (code < 0x80) return std::string(1, static_cast<char>(code));
+    const int length = code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+    std::string bytes(1, static_cast<char>(0xFF00 >> length | code >> 6 * (length - 1)));
+    for (int i = length - 2; i >= 0; --i) bytes += static_cast<char>(0x80 | (code >> 6 * i & 0x3F));
+    return bytes;
+}
 
 class Labels : public Canvas {
 protected:
@@ -149,10 +159,43 @@ TEST_F(Labels, SurviveTheGlyphAtlasFillingUp) {
     EXPECT_TRUE(window.capture().pixels == before.pixels);
 }
 
+TEST_F(Labels, TakeEveryCodePointAndAnyBytes) {
+    constexpr char32_t kChunk = 0x1000;
+    Label* label = place(make<Label>("", 8), {0, 0});
+    label->setDimensions({200, 0});
+    for (char32_t first = 0; first <= 0x10FFFF; first += kChunk) {
+        // Surrogates too, as the bytes that a careless encoder would write for them.
+        std::string text;
+        for (char32_t code = first; code < first + kChunk; ++code) text += looseUtf8(code);
+        label->setText(text);
+        ASSERT_GE(label->lineCount(), 1) << std::hex << static_cast<unsigned>(first);
+        window.draw();
+    }
+    for (const char* bytes : {"\xFF\xFE\xC0\x80\xED\xA0\x80\xF4\x90\x80\x80", "\0\0\0", "\xE4\xB8"}) {
+        label->setText(std::string(bytes, std::strlen(bytes) + (bytes[0] == 0 ? 3 : 0)));
+        EXPECT_EQ(label->lineCount(), 1);
+        window.draw();
+    }
+}
+
+TEST_F(Labels, KeepAFlagWholeAndBreakBetweenFlags) {
+    Label* label = place(make<Label>("🇫🇷🇩🇪🇯🇵🇧🇷", 20));
+    const float oneFlag = label->size().width / 4;
+    label->setDimensions({oneFlag * 2.5f, 0});
+    EXPECT_EQ(label->lineCount(), 2);
+    EXPECT_FALSE(label->fit().splitsWord);
+    label->setText("\U0001F1E6\U0001F1E6\U0001F1E6 \uFFFF\uFFFE");
+    EXPECT_GE(label->lineCount(), 1);
+}
+
 TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {
     EXPECT_EQ(decodeUtf8("aé中😀"), U"aé中😀");
     EXPECT_EQ(encodeUtf8(U"aé中😀"), "aé中😀");
     EXPECT_EQ(decodeUtf8("\x80z\xE4\xB8"), U"\uFFFDz\uFFFD");
+    // An overlong NUL, a lone surrogate, a code point past the last, and a lead byte of no length.
+    EXPECT_EQ(decodeUtf8("\xC0\x80|\xED\xA0\x80|\xF4\x90\x80\x80|\xFF"), U"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
+    EXPECT_EQ(decodeUtf8(std::string("\0\xEF\xBF\xBF", 4)), std::u32string(U"\0\uFFFF", 2));
+    EXPECT_EQ(encodeUtf8(std::u32string{0xD800, 0x110000, 0x10FFFF}), "\uFFFD\uFFFD\U0010FFFF");
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/events/Input.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/ScrollView.h"
@@ -162,6 +165,36 @@ TEST_F(Widgets, EditBoxEditsByCharacter) {
     box->focus();
     box->removeFromParent();
     EXPECT_EQ(EditBox::focused(), nullptr);
+}
+
+TEST_F(Widgets, EditBoxTakesEveryCodePointAndAnyBytes) {
+    constexpr char32_t kChunk = 0x1000;
+    const auto isKept = [](char32_t code) { return code >= ' ' && code != 0x7F; };
+    auto* box = place(make<EditBox>(Size{200, 40}, nullptr));
+    box->setMaxLength(kChunk);
+    box->focus();
+    for (char32_t first = 0; first <= 0x10FFFF; first += kChunk) {
+        std::u32string chunk;
+        for (char32_t code = first; code < first + kChunk; ++code) chunk += code;
+        std::u32string kept = chunk;
+        std::erase_if(kept, [&](char32_t code) { return !isKept(code); });
+        std::ranges::replace_if(
+            kept, [](char32_t code) { return code >= 0xD800 && code <= 0xDFFF; }, U'\uFFFD');
+
+        box->setText("");
+        box->insert(encodeUtf8(chunk.substr(0, kChunk / 2)));
+        box->compose(encodeUtf8(chunk.substr(kChunk / 2, 8)));
+        box->insert(encodeUtf8(chunk.substr(kChunk / 2)));
+        box->press(EditBox::EditKey::home);
+        window.draw();
+        ASSERT_EQ(decodeUtf8(box->text()), kept) << std::hex << static_cast<unsigned>(first);
+    }
+    // Lone surrogates, an overlong NUL and bytes that begin nothing, typed and pasted.
+    box->setText("");
+    box->insert("\xED\xB0\x80\xC0\x80\xFF");
+    box->insert(std::string("a\0b", 3));
+    EXPECT_EQ(box->text(), "\uFFFD\uFFFD\uFFFDab");
+    window.draw();
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
 
     BVTimeModel& start() {
         BVTimeModel* model = BVTimeModel::getInstance();
-        model->setFinishCallback([this](long time) { finishedAt.push_back(time); });
+        model->setFinishCallback([this](std::int64_t time) { finishedAt.push_back(time); });
         return *model;
     }
 
@@ -38,7 +38,7 @@ protected:
         {.dataDir = sandbox.profile.path() / "server", .clock = [this] { return serverTime.load(); }}};
     Listeners listeners;
     int offlineNotices = 0;
-    std::vector<long> finishedAt;
+    std::vector<std::int64_t> finishedAt;
 };
 
 TEST_F(TimeModel, TakesTheServersTimeEvenWhenEarlierThenTicksAndStores) {
@@ -55,6 +55,24 @@ TEST_F(TimeModel, TakesTheServersTimeEvenWhenEarlierThenTicksAndStores) {
     BVGameModel::getInstance()->loadExtData();
     EXPECT_NEAR(BVGameModel::getInstance()->getExtData(ext::kGameClock)->getValFor("ticks"), serverTime + 10, 3);
     EXPECT_EQ(offlineNotices, 0);
+}
+
+TEST_F(TimeModel, TakesAndKeepsATimePastTwoToTheThirtyFirst) {
+    serverTime = 2208988800;  // 1 January 2040
+    BVTimeModel& model = start();
+    ASSERT_TRUE(synchronised());
+    EXPECT_THAT(finishedAt, ElementsAre(serverTime.load()));
+    support::wait(10);
+    EXPECT_EQ(model.getLocalTimeStamp(), serverTime + 10);
+
+    // Without a server the clock goes back to what it stored.
+    server.stop();
+    model.setDirtyUpdate();
+    model.refreshTime();
+    ASSERT_TRUE(synchronised());
+    EXPECT_NEAR(model.getLocalTimeStamp(), serverTime + 10, 3);
+    EXPECT_EQ(offlineNotices, 1);
+    EXPECT_EQ(sandbox.log.count("获取时间失败"), 0);
 }
 
 TEST_F(TimeModel, GoesOfflineAtOnceWithoutAServer) {

@@ -1,4 +1,5 @@
 #include "core/events/RestaurantEvents.h"
+#include "features/BVTimeModel.h"
 #include "tests/model/SmallRestaurant.h"
 
 class Offline : public SmallRestaurant {
@@ -13,6 +14,11 @@ protected:
     bool comeBackAfter(int seconds) {
         model.realTimestamp = now() - seconds;
         return model.calcOfflineEarns();
+    }
+
+    void setClock(std::int64_t time) {
+        model.setExtValue(ext::kGameClock, "ticks", time);
+        BVTimeModel::getInstance()->setLocalTimeTicksFromHardDrive();
     }
 };
 
@@ -89,4 +95,44 @@ TEST_F(Offline, TheEstimateForetellsTheCuresAndChangesNothing) {
     EXPECT_EQ(model.offline.offlineCured, 2);
     restart();
     EXPECT_EQ(model.customers[0]->sickType, BVCustomerVO::kCured);
+}
+
+// The clock passes 2^31 seconds on 19 January 2038.
+TEST_F(Offline, AGamePlayedFrom2038Into2040EarnsAndKeepsItsTimes) {
+    constexpr std::int64_t kBefore2038 = 2147480000;
+    constexpr std::int64_t k2040 = 2208988800;
+    constexpr int kTwoHours = 2 * 3600;
+    addCustomer(1001);
+    setClock(kBefore2038);
+    model.saveRestaurantData(true);
+
+    setClock(kBefore2038 + kTwoHours);
+    restart();
+    EXPECT_EQ(model.realTimestamp, kBefore2038);
+    EXPECT_EQ(model.calcFutureOfflineEarns(0), 300);
+    ASSERT_TRUE(model.calcOfflineEarns());
+    EXPECT_EQ(model.offline.offlineIncome, 300);
+    restart();
+    EXPECT_EQ(model.realTimestamp, kBefore2038 + kTwoHours);
+    EXPECT_FALSE(model.calcOfflineEarns()) << "an absence is settled once";
+
+    // Times kept in ext records and in the tables' rows.
+    model.adBoostService(0);
+    makeRich();
+    const int building = model.machineSetup(0, 1, 3001)->id;
+    restart();
+    EXPECT_TRUE(model.isAdBoostService(0));
+    EXPECT_EQ(model.getMachineById(building)->buildStartTimeStamp, kBefore2038 + kTwoHours);
+
+    setClock(k2040);
+    EXPECT_FALSE(model.isAdBoostService(0));
+    // Two hours count, the longest absence: sixty meals for each customer, the recruits of the last one among them.
+    std::int64_t meals = 0;
+    for (const BVCustomerVO* customer : model.customers) meals += 60 * customer->getOrderEarn();
+    ASSERT_TRUE(model.calcOfflineEarns());
+    EXPECT_EQ(model.offline.offlineIncome, meals);
+    EXPECT_EQ(model.offline.offlineMachinesDone, 1);
+    restart();
+    EXPECT_EQ(model.realTimestamp, k2040);
+    EXPECT_EQ(model.getExtData(ext::kGameClock)->getValFor("ticks"), k2040);
 }

@@ -58,7 +58,7 @@ void TableFolder::write(const std::string& table, const std::vector<std::string>
     folder_.write(table + ".plist", stage::writePropertyList(rows));
 }
 
-SmallRestaurant::SmallRestaurant() {
+SmallRestaurant::SmallRestaurant(std::int64_t startTime) : sandbox(startTime) {
     model.loadDetailedData();
     restart();
     model.getLine(0)->buildStartTimeStamp = 0;
@@ -77,7 +77,7 @@ void SmallRestaurant::restart() {
     model.loadHostipalData();
 }
 
-int SmallRestaurant::now() {
+std::int64_t SmallRestaurant::now() {
     return BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 

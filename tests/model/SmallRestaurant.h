@@ -25,11 +25,11 @@ private:
 
 class SmallRestaurant : public testing::Test {
 protected:
-    SmallRestaurant();
+    explicit SmallRestaurant(std::int64_t startTime = support::kStartTime);
 
     // Reads everything from the save again, as a start of the game does.
     void restart();
-    static int now();
+    static std::int64_t now();
 
     void makeRich();
     void addLines(int count);

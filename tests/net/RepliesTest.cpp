@@ -115,8 +115,12 @@ TEST_F(Replies, TheSaveServerIsTheOneLastNamed) {
 
 TEST_F(Replies, RecordTimes) {
     logIn();
-    const std::tuple<std::string, std::string, long> cases[] = {
-        {i64(0), "none", 0}, {i64(0x80000000), "", 0}, {i64(0x100000000 + 86461), "1970.01.02 00:01:01", 86461}};
+    // All eight bytes count, so that saves made after 2038 keep their time.
+    const std::tuple<std::string, std::string, std::int64_t> cases[] = {
+        {i64(0), "none", 0},
+        {i64(-1), "", 0},
+        {i64(0x80000000), "2038.01.19 03:14:08", 0x80000000},
+        {i64(2208988800), "2040.01.01 00:00:00", 2208988800}};
     for (const auto& [body, text, time] : cases) {
         servers.answer(125, body);
         const Outcome record = OUTCOME(checkIfServerContainsRecord(done));
@@ -153,8 +157,9 @@ TEST_F(Replies, RealNames) {
 
 TEST_F(Replies, PlainTextAnswers) {
     useLoginServer(kAmerica);
-    const std::pair<const char*, long> times[] = {
-        {" 1700000000s", 1700000000}, {"", 0}, {"soon", 0}, {"2147483648", 0}};
+    const std::pair<const char*, std::int64_t> times[] = {
+        {" 1700000000s", 1700000000}, {"", 0}, {"soon", 0}, {"2147483648", 2147483648}, {"2208988800", 2208988800},
+        {"99999999999999999999", 0}};
     for (const auto& [body, time] : times) {
         servers.answerText("/timestamp", body);
         EXPECT_EQ(OUTCOME(getTimeStampFromWeb(done)).number, time) << body;

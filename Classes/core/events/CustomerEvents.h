@@ -56,6 +56,7 @@ inline constexpr Notice<int> N_MODEL_UPGRADE_MEDICAL_CART{"N_MODEL_UPGRADE_MEDIC
 inline constexpr Notice<int> N_MODEL_FINISH_UPGRADE_MEDICAL_CART{"N_MODEL_FINISH_UPGRADE_MEDICAL_CART"};
 inline constexpr Notice<BVMedicalCartVO*> N_CUSTOMER_ARRIVED_HOSPITAL_LINE{"N_CUSTOMER_ARRIVED_HOSPITAL_LINE"};
 // The cart's id, then the game clock.
-inline constexpr Notice<std::vector<long>> N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER{"N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER"};
+inline constexpr Notice<std::vector<std::int64_t>> N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER{
+    "N_MEDICAL_CART_RECEIVE_SICK_CUSTOMER"};
 // The customer's id.
 inline constexpr Notice<int> N_MODEL_SEND_SICK_CUSTOMER_TO_HOSTIPAL{"N_MODEL_SEND_SICK_CUSTOMER_TO_HOSTIPAL"};

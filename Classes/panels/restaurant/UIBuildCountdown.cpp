@@ -27,11 +27,11 @@ bool UIBuildCountdown::init(Node* parent, const BuildCountdownLayout& layout, st
     return true;
 }
 
-void UIBuildCountdown::start(int startTime, int duration) {
+void UIBuildCountdown::start(std::int64_t startTime, int duration) {
     countdown_->setProgressData(startTime, startTime + duration);
 }
 
-void UIBuildCountdown::restartAfterPaidFinish(int startTime, int duration) {
+void UIBuildCountdown::restartAfterPaidFinish(std::int64_t startTime, int duration) {
     const bool hadTimeLeft = countdown_->getLeftTime() > 0;
     start(startTime, duration);
     if (hadTimeLeft && finishButton_->isVisible()) BVResUtil::attachRmbSpentParticle(finishButton_);

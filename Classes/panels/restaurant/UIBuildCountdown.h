@@ -2,6 +2,7 @@
 // finish while time remains and the plain finish afterwards. It is laid out in its panel's coordinates.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -29,9 +30,9 @@ public:
               std::function<void()> onFinish);
 
     // On the game clock. Shows the state at once.
-    void start(int startTime, int duration);
+    void start(std::int64_t startTime, int duration);
     // For a build whose paid finish has just been asked for: shows its new state and, if that ended it, the payment.
-    void restartAfterPaidFinish(int startTime, int duration);
+    void restartAfterPaidFinish(std::int64_t startTime, int duration);
 
     BVButton* finishButton() const { return finishButton_; }
 

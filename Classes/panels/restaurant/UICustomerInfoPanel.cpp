@@ -231,14 +231,14 @@ float UICustomerInfoPanel::digestionSeconds() const {
     return static_cast<float>(customer_->detailed->hungryCD) * customer_->digestFactor;
 }
 
-int UICustomerInfoPanel::secondsLeftToDigest() const {
-    const int end = customer_->lastHungryTime + static_cast<int>(std::ceil(digestionSeconds()));
+std::int64_t UICustomerInfoPanel::secondsLeftToDigest() const {
+    const std::int64_t end = customer_->lastHungryTime + static_cast<int>(std::ceil(digestionSeconds()));
     return end - BVTimeModel::getInstance()->getLocalTimeStamp();
 }
 
 void UICustomerInfoPanel::validateStomachCD() {
     if (exploded_) return;
-    const int left = secondsLeftToDigest();
+    const std::int64_t left = secondsLeftToDigest();
     helpButton_->setEnabled(left > 0);
     if (left > 0) {
         setState(CustomerMood::Fed);

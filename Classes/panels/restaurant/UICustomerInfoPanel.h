@@ -30,7 +30,7 @@ private:
     void setState(CustomerMood mood);
 
     float digestionSeconds() const;
-    int secondsLeftToDigest() const;
+    std::int64_t secondsLeftToDigest() const;
     void validateStomachCD();
     void finishDigestion();
     void onStomachClick();

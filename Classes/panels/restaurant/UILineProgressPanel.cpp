@@ -52,7 +52,7 @@ void UILineProgressPanel::setLineVO(BVLineVO* line) {
 }
 
 void UILineProgressPanel::startPercentage() {
-    const int start = line_->buildStartTimeStamp;
+    const std::int64_t start = line_->buildStartTimeStamp;
     percentage_->setTimeData(start, start + line_->detailed->buildDuration, false);
     percentage_->building();
 }

@@ -99,9 +99,9 @@ void UIMedicalCartInfoPanel::addTreatmentBar() {
     };
 }
 
-void UIMedicalCartInfoPanel::onReceiveCustomer(const std::vector<long>& cartAndTime) {
+void UIMedicalCartInfoPanel::onReceiveCustomer(const std::vector<std::int64_t>& cartAndTime) {
     if (cartAndTime.at(0) != cart_->id) return;
-    const int start = static_cast<int>(cartAndTime.at(1));
+    const std::int64_t start = cartAndTime.at(1);
     treatment_->setProgressData(start, start + cart_->detail->secureTime / (treatmentsAreHalved() ? 2 : 1));
 }
 

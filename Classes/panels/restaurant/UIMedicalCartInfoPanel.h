@@ -21,7 +21,7 @@ private:
     void addUpgradeCountdown(const BVMedicalCartDetail& next);
     void addUpgradeButton(const BVMedicalCartDetail* next);
 
-    void onReceiveCustomer(const std::vector<long>& cartAndTime);
+    void onReceiveCustomer(const std::vector<std::int64_t>& cartAndTime);
     void onMachineInfoClick() const;
     void onUpgrateClick() const;
     void onOilFinishClick() const;

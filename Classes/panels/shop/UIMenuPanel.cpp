@@ -49,7 +49,7 @@ void runUpload() {
     });
 }
 
-void onCloudRecord(const std::string& record, long /*saveTime*/, const MetaResponse& response) {
+void onCloudRecord(const std::string& record, std::int64_t /*saveTime*/, const MetaResponse& response) {
     hud()->hideIndicator();
     if (!response.ok) return hud()->showAlertBox(response.message);
     if (record == "none") return runUpload();

@@ -218,14 +218,14 @@ TEST_F(RewardPanels, TheSaveHoldsARewardFromItsPromiseOnAndOnlyOnce) {
     };
     reportAbsence(1200, 700);
     make_auto<UIGiftPanel>(UIGiftPanel::GiftType::Renqi, 5, UIGiftPanel::kLocalReward)->present();
-    EXPECT_EQ(stored(), std::pair(51200, 305));
+    EXPECT_EQ(stored(), (std::pair<std::int64_t, std::int64_t>(51200, 305)));
 
     // A purchase stores the balance too.
     ASSERT_TRUE(model->decoBuy("table_cottage", 1, false) && model->decoBuy("table_cottage", 2, true));
-    const std::pair<int, int> total(model->cash + 1200, model->renqi + 5);
+    const std::pair<std::int64_t, std::int64_t> total(model->cash + 1200, model->renqi + 5);
     EXPECT_EQ(stored(), total);
 
-    game.run(format("wait 3\ntap 568 320\nwait 1\nexpect cash %d\nexpect renqi %d", total.first, total.second));
+    game.run(format("wait 3\ntap 568 320\nwait 1\nexpect cash %ld\nexpect renqi %ld", total.first, total.second));
     EXPECT_EQ(stored(), total);
 }
 

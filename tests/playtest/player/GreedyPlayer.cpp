@@ -10,7 +10,7 @@ constexpr int kMachinesBeforeNextLine = 3;
 
 }  // namespace
 
-bool GreedyPlayer::manage(int now) {
+bool GreedyPlayer::manage(std::int64_t now) {
     if (confirmFinishedWork(now) || careForTheSick() || feedSulkingCustomers()) return true;
     if (!model_.canUpgradeRestaurant()) return grow();
     if (model_.cash < model_.upgradeSituation.level->buildPrice) return false;
@@ -18,7 +18,7 @@ bool GreedyPlayer::manage(int now) {
     return true;
 }
 
-bool GreedyPlayer::confirmFinishedWork(int now) {
+bool GreedyPlayer::confirmFinishedWork(std::int64_t now) {
     for (const auto& [lineX, line] : model_.lines) {
         if (!line->isBuildPending() || now < line->buildStartTimeStamp + line->detailed->buildDuration) continue;
         confirmLine(*line);

@@ -2,6 +2,8 @@
 // expand. It never spends essence and watches no advertisement. This class only decides; a subclass carries it out.
 #pragma once
 
+#include <cstdint>
+
 #include "model/BVGameModel.h"
 
 class GreedyPlayer {
@@ -9,7 +11,7 @@ public:
     virtual ~GreedyPlayer() = default;
 
     // Does one thing at most, and answers whether it did.
-    bool manage(int now);
+    bool manage(std::int64_t now);
 
 protected:
     virtual void confirmLine(const BVLineVO& line) = 0;
@@ -26,7 +28,7 @@ protected:
     BVGameModel& model_ = *BVGameModel::getInstance();
 
 private:
-    bool confirmFinishedWork(int now);
+    bool confirmFinishedWork(std::int64_t now);
     bool careForTheSick();
     bool feedSulkingCustomers();
     bool grow();
