@@ -119,12 +119,14 @@ void IAPTabView::addIapListByIndex(int index, Node* parent) {
     const float rowWidth = kCardPitch * cards.size() - kCardGap;
     scrollView_->setInnerSize({rowWidth, kShelfSize.height});
     parent->addChild(scrollView_);
-    // A row shorter than the shelf stands in its middle, rather than leaving an empty place at its end.
-    const float firstLeft = kFirstCardLeft + std::max(0.f, (kShelfSize.width - rowWidth) / 2 - kFirstCardLeft);
+    // A row that fits the shelf, to within a gap, stands in its middle rather than leaving an empty place at its end
+    // or cutting off its last card; a longer one starts at the left and scrolls.
+    const bool fits = !cards.empty() && rowWidth <= kShelfSize.width + kCardGap;
+    const float firstLeft = fits ? (kShelfSize.width - rowWidth) / 2 : kFirstCardLeft;
     for (int i = 0; UIIAPLi * card : cards) ui::hang(scrollView_, card, {firstLeft + kCardPitch * i++, 398});
 
     // The arrows promise more to either side, which a row that fits the shelf does not have.
-    if (!cards.empty() && rowWidth <= kShelfSize.width + kCardGap) return;
+    if (fits) return;
     ui::addSprite(parent, {.frame = "arrow_thin_left", .at = {-20, -193}});
     ui::addSprite(parent, {.frame = "arrow_thin_right", .at = {952, -193}});
 }
