@@ -23,7 +23,8 @@ constexpr int kPayOutSteps = 20;
 bool UIAccountentBar::init() {
     const float middle = -Sprite::fromFrame("frame_accountent")->size().height / 2;
     icon_ = ui::addSprite(this, {.frame = "accountant_icon0", .at = {10, middle}, .anchor = anchor::kLeft});
-    amountLabel_ = ui::addLabel(this, {.type = BVLabel::NUMBER_FONT,
+    amountLabel_ = ui::addLabel(this, {.text = "0",
+                                       .type = BVLabel::NUMBER_FONT,
                                        .box = {50, middle - 5, 300, 30},
                                        .align = HAlign::left,
                                        .anchor = anchor::kLeft});

@@ -1,8 +1,8 @@
 #include "ui/UTRollLabel.h"
 
 #include <algorithm>
+#include <string>
 
-#include "engine/base/Format.h"
 #include "engine/text/Label.h"
 
 namespace {
@@ -26,7 +26,7 @@ void UTRollLabel::init(stage::Label* label, std::string format) {
 
 void UTRollLabel::set(std::int64_t value) {
     current_ = value;
-    label_->setText(stage::format(format_, value));
+    label_->setText(std::to_string(value));
 }
 
 void UTRollLabel::to(std::int64_t value) {

@@ -14,7 +14,7 @@ public:
     // The roll's timer belongs to the label, so the roll must live as long as the label does.
     static UTRollLabel create(stage::Label* label, std::string format);
     void init(stage::Label* label, std::string format);
-    // A printf pattern for the one number.
+    // Kept with the roll; the label always shows the number's plain decimal digits, whatever the pattern says.
     void setStringFormat(std::string format) { format_ = std::move(format); }
 
     // A roll under way goes on from there.

@@ -16,6 +16,7 @@
 #include "model/BVGameModel.h"
 #include "tests/playtest/Driver.h"
 #include "tests/playtest/Screen.h"
+#include "ui/UIAccountentBar.h"
 #include "ui/UIAlert.h"
 #include "ui/UIExclamation.h"
 #include "ui/UIHappinessBar.h"
@@ -163,10 +164,11 @@ TEST_F(Hud, CountersRollUpAndSnapDown) {
     EXPECT_NEAR(std::stoi(label->text()), 500, 50);
     game.wait(0.3);
     EXPECT_EQ(label->text(), "1000");
+    // The pattern goes with the roll, but the label shows the plain digits.
     roll.setStringFormat("x%ld");
     model->setRenqi(400);
     game.wait(0.05);
-    EXPECT_EQ(label->text(), "x400");
+    EXPECT_EQ(label->text(), "400");
 
     model->setCash(123456789012345);
     game.run("await 1 texts 123456789012345");
@@ -210,6 +212,26 @@ TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {
     EXPECT_EQ(model->cash, before + 200);
     game.wait(2);
     EXPECT_EQ(model->cash, before + 200);
+}
+
+TEST_F(Hud, AccountantShowsANothingTipUntilTheFirstPayment) {
+    auto* bar = make_auto<UIAccountentBar>();
+    hud->addChild(bar);
+    Label* amount = nullptr;
+    for (Node* child : bar->children()) {
+        if (auto* label = dynamic_cast<Label*>(child)) amount = label;
+    }
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->text(), "0");
+    EXPECT_FALSE(amount->isVisible());
+
+    bar->pickUpAccountantTips(0);
+    EXPECT_TRUE(amount->isVisible());
+    EXPECT_EQ(amount->text(), "0");
+    game.wait(0.7);
+    EXPECT_TRUE(amount->isVisible());
+    game.wait(0.2);
+    EXPECT_FALSE(amount->isVisible());
 }
 
 TEST_F(Hud, GaugeFillsLaunchesAndDrains) {
