@@ -1,5 +1,7 @@
 #include "model/BVExtVO.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,7 +18,9 @@ bool BVExtVO::init(int recordId, const std::string& text) {
     for (std::string pair; std::getline(pairs, pair, ';');) {
         const auto colon = pair.find(':');
         if (colon == std::string::npos) continue;
-        values_[pair.substr(0, colon)] = static_cast<int>(std::strtol(pair.c_str() + colon + 1, nullptr, 10));
+        // A number beyond the range stands for the nearest end of it, never for what its low bits happen to be.
+        const long long value = std::strtoll(pair.c_str() + colon + 1, nullptr, 10);
+        values_[pair.substr(0, colon)] = static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
     }
     return true;
 }
