@@ -207,6 +207,31 @@ TEST_F(SaveStore, AFileBuiltByStockSqliteWithTheGamesTablesRestores) {
     }
 }
 
+TEST_F(SaveStore, ACloudSaveIsReadThroughPagesThatPointAtPagesAndRecordsThatOverflow) {
+    const std::string longText(20000, 'x');
+    for (const char* pageSize : {"512", "65536"}) {
+        SCOPED_TRACE(pageSize);
+        ASSERT_TRUE(model.saveDataFile(
+            stock::cloudFile(fmt::format("PRAGMA page_size = {};", pageSize) + kStockSave + kStockRestaurant +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                             "INSERT INTO customer (id, name, tip) SELECT i * 7, 'Ann ' || i, -i * 100000000000 FROM n;"
+                             "INSERT INTO ext VALUES (3, '" +
+                             longText +
+                             "'), (-5, NULL);"
+                             "INSERT INTO sqlite_sequence VALUES ('ext', 99);")));
+        const Tables tables = storedTables();
+        ASSERT_EQ(tables.at("customer").size(), 300u);
+        EXPECT_EQ(tables.at("customer").back().integer("id"), 2100);
+        EXPECT_EQ(tables.at("customer").back().text("name"), "Ann 300");
+        EXPECT_EQ(tables.at("customer").back().integer64("tip"), -30000000000000);
+        EXPECT_EQ(tables.at("customer").back().text("vipType"), "0");
+        ASSERT_EQ(tables.at("ext").size(), 2u);
+        EXPECT_EQ(tables.at("ext")[0].integer("id"), -5);
+        EXPECT_EQ(tables.at("ext")[1].text("data"), longText);
+        EXPECT_EQ(model.insertRow("customer", {{"name", "Bob"}}), 2101);
+    }
+}
+
 TEST_F(SaveStore, TheBoundsOfACloudSaveHoldTheLargestRestaurantOfTheData) {
     GameTables data;
     data.loadBalance();

@@ -16,6 +16,12 @@ public:
         addSeed(kWholeFile, {file.begin(), file.end()});
         addSeed(kDatabase, compacted(file, "SELECT 1"));
         addSeed(kDatabase, compacted(file, "UPDATE info SET version = '20180101'"));
+        // Pages that point at pages, records that go on in other pages, and a table too many.
+        addSeed(kDatabase, compacted(file,
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                     "INSERT INTO customer (name, detailedId) SELECT 'Ann', 1001 FROM n"));
+        addSeed(kDatabase, compacted(file, "UPDATE ext SET data = data || printf('%.*c', 1500, 'x') WHERE id = 2"));
+        addSeed(kDatabase, compacted(file, "CREATE TABLE zz (a)"));
     }
 
 private:
