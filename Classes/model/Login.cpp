@@ -24,8 +24,7 @@ BVGameModel& model() {
 // out of reach, so play after an upload can seem older than it: the stamp inside the file has the last word.
 // A file that cannot be used is set aside, and the login goes on with the save on the device, or with what
 // `withoutIt` puts there; were it to fail, the player could never play again until the server's file changed.
-void download(
-    const Done& done, const std::function<bool()>& withoutIt = [] { return true; }) {
+void download(const Done& done, const std::function<bool()>& withoutIt) {
     if (model().isDownloading()) return done(false);
     model().downloadData(
         [done, withoutIt](const MetaResponse& response) {
@@ -38,7 +37,7 @@ void download(
 
 void resumeAccount(const std::string& account, bool inCloud, long saveTime, const Done& done) {
     if (!model().changeToUserDir(account)) return done(false);
-    if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(done);
+    if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(done, [] { return true; });
     done(true);
 }
 

@@ -18,7 +18,7 @@ constexpr const char* kVersion = "20191115";
 constexpr std::size_t kMaxCustomers = 400;    // it seats five for each of its 40 food machines
 constexpr std::size_t kMaxRecruits = 80;      // its shop lists 40
 constexpr std::size_t kMaxMachines = 200;     // 40 food machines and its sauce machines
-constexpr std::size_t kMaxLines = 16;         // 8
+constexpr std::size_t kMaxLines = 16;         // it has 8
 constexpr std::size_t kMaxExtRecords = 256;   // 38 ids are in use
 constexpr std::size_t kMaxSauceStacks = 100;  // its warehouse holds 20
 constexpr std::size_t kMaxCarts = 50;         // one of each of the 5 kinds
@@ -49,8 +49,6 @@ constexpr TableShape kTables[] = {
     {"medicalCart", "id integer primary key, buildState integer, buildStartTime integer default 0", kMaxCarts},
 };
 
-using Table = TableShape;
-
 bool hasName(const SaveRows& rows, std::string_view name) {
     return std::ranges::any_of(rows, [name](const SaveRow& row) { return row.text("name") == name; });
 }
@@ -73,7 +71,7 @@ std::optional<SaveRows> listTables(SqlConnection& database) {
 // tables whole, so a file is tried the same way before it may take the save's place.
 bool readsWhole(SqlConnection& database) {
     const auto tables = listTables(database);
-    return tables && std::ranges::all_of(kTables, [&](const Table& table) {
+    return tables && std::ranges::all_of(kTables, [&](const TableShape& table) {
                return !hasName(*tables, table.name) ||
                       database.query(fmt::sprintf("SELECT * FROM main.%s", table.name)).has_value();
            });
@@ -106,7 +104,7 @@ Condition inspect(SqlConnection& database) {
     const auto tables = listTables(database);
     if (!tables || !isIntact(database)) return Condition::kUnreadable;
     if (tables->empty()) return Condition::kEmpty;
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         if (!hasName(*tables, table.name)) return Condition::kOutdated;
     }
     const auto info = database.query("SELECT * FROM info LIMIT 1");
@@ -152,7 +150,7 @@ bool holdsRestaurant(SqlConnection& database) {
 
 std::vector<std::string> setupStructure(const std::string& schema) {
     std::vector<std::string> statements;
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         statements.push_back(fmt::sprintf("CREATE TABLE %s.%s (%s)", schema, table.name, table.columns));
     }
     statements.push_back(fmt::sprintf("INSERT INTO %s.info (version) VALUES ('%s')", schema, kVersion));
@@ -165,7 +163,7 @@ bool carryOverToDraft(SqlConnection& database) {
     for (const std::string& statement : setupStructure("draft")) {
         if (!database.execute(statement)) return false;
     }
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         if (table.name == "info" || !hasName(*stored, table.name)) continue;
         const auto copy = exportTableAsSQL(database, table.name);
         if (!copy || !database.execute(*copy)) return false;
