@@ -1,5 +1,7 @@
 #include "model/BVExtVO.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -16,6 +18,8 @@ bool BVExtVO::init(int recordId, const std::string& text) {
     for (std::string pair; std::getline(pairs, pair, ';');) {
         const auto colon = pair.find(':');
         if (colon == std::string::npos) continue;
+        // A number beyond the range stands for the nearest end of it (strtoll saturates), never for what its low bits
+        // happen to be.
         values_[pair.substr(0, colon)] = std::strtoll(pair.c_str() + colon + 1, nullptr, 10);
     }
     return true;

@@ -707,8 +707,11 @@ public:
     void uploadAutomatically();
     void uploadData(CloudCallback callback);
     enum class Restore { Always, IfNewer };
-    // The response is ok only when the downloaded save is in place or, for IfNewer, has proved to be no newer.
+    // The response is ok only when the downloaded save is in place or, for IfNewer, has proved to be no newer. A file
+    // that cannot be used is set aside, and the response has the key kCloudFileSetAside; its message is empty when
+    // IfNewer finds the file that was set aside before, of which the player has been told.
     void downloadData(CloudCallback callback, Restore restore = Restore::Always);
+    static constexpr const char* kCloudFileSetAside = "cloud_save_set_aside";
     bool isDownloading() const { return downloading_; }
     void claimDailyRewards(const std::function<void(int)>&) {}
     void checkIfHasReward();

@@ -70,8 +70,14 @@ void BVGameModel::downloadData(CloudCallback callback, Restore restore) {
     BVNetworkService::getInstance()->downLoadData(
         [this, restore, callback = std::move(callback)](const unsigned char* data, std::size_t length,
                                                         MetaResponse response) {
-            if (response.ok && (restore == Restore::Always || !isAsRecentAs({data, length}))) {
-                if (saveDataFile({data, length})) {
+            const std::span file(data, length);
+            if (response.ok && (restore == Restore::Always || !isAsRecentAs(file))) {
+                if (!isUsableCloudFile(file)) {
+                    const bool news = setCloudFileAside(file);
+                    response = refusal(kCloudFileSetAside);
+                    response.key = kCloudFileSetAside;
+                    if (!news && restore == Restore::IfNewer) response.message.clear();
+                } else if (saveDataFile(file)) {
                     bindSaveToDevice();
                 } else {
                     response = refusal("save_not_restored");

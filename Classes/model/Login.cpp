@@ -22,19 +22,28 @@ BVGameModel& model() {
 
 // The server dates a save by its own clock, at the upload. The game's clock falls behind that one while the server is
 // out of reach, so play after an upload can seem older than it: the stamp inside the file has the last word.
-void download(const Done& done) {
+// A file that cannot be used is set aside, and the login goes on with the save on the device, or with what
+// `withoutIt` puts there; were it to fail, the player could never play again until the server's file changed.
+void download(const Done& done, const std::function<bool()>& withoutIt) {
     if (model().isDownloading()) return done(false);
-    model().downloadData([done](const MetaResponse& response) { done(response.ok); }, BVGameModel::Restore::IfNewer);
+    model().downloadData(
+        [done, withoutIt](const MetaResponse& response) {
+            if (response.key != BVGameModel::kCloudFileSetAside) return done(response.ok);
+            if (!response.message.empty()) model().showAlert(response.message);
+            done(withoutIt());
+        },
+        BVGameModel::Restore::IfNewer);
 }
 
 void resumeAccount(const std::string& account, bool inCloud, std::int64_t saveTime, const Done& done) {
     if (!model().changeToUserDir(account)) return done(false);
-    if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(done);
+    if (inCloud && model().getRealTimeStampWithLoading() < saveTime) return download(done, [] { return true; });
     done(true);
 }
 
-// The shared save is copied only once the server has said that it holds none. A copy made earlier, and left behind by a
-// failure or a crash, would pass for the newer save at the next login and be uploaded over the real one.
+// The shared save is copied only once the server has said that it holds none, or a file that cannot be used. A copy
+// made earlier, and left behind by a failure or a crash, would pass for the newer save at the next login and be
+// uploaded over the real one.
 void startAccount(const std::string& account, bool inCloud, const Done& done) {
     const auto finish = [account, done](bool opened) {
         if (!opened) model().deleteUserDirIfExist(account);
@@ -42,7 +51,8 @@ void startAccount(const std::string& account, bool inCloud, const Done& done) {
     };
     model().createUserDirIfNotExist(account);
     if (!inCloud) return finish(model().copyFileToUser(account));
-    model().changeToUserDir(account) ? download(finish) : finish(false);
+    if (!model().changeToUserDir(account)) return finish(false);
+    download(finish, [account] { return model().copyFileToUser(account); });
 }
 
 }  // namespace

@@ -176,7 +176,8 @@ bool isFolderName(const std::string& account) {
     constexpr std::string_view kForbidden("/\\\0", 3);
     // What the game itself writes beside the accounts' folders, in the profile's own folder.
     static const bool reserved = [] {
-        for (const char* name : {kDatabaseName, kUploadCopyName, kDownloadCopyName, kSharedPictureName}) {
+        for (const char* name :
+             {kDatabaseName, kUploadCopyName, kDownloadCopyName, kSharedPictureName, kRefusedCloudName}) {
             stage::files::reserveName(name);
         }
         return true;

@@ -14,11 +14,14 @@ using Bytes = std::vector<std::uint8_t>;
 using ByteView = std::span<const std::uint8_t>;
 
 inline constexpr const char* kDatabaseName = "save.db";
-// The two plain copies, which exist only while a cloud-save file is made or restored.
+// The plain copy that exists only while a cloud-save file is made, and the one that earlier versions of the game made
+// while they restored one. A crash may have left either behind.
 inline constexpr const char* kUploadCopyName = "readyToUpLoad.db";
 inline constexpr const char* kDownloadCopyName = "unzippedFile";
 // The picture that sharing leaves in the profile's folder.
 inline constexpr const char* kSharedPictureName = "shareImage.jpg";
+// The last cloud-save file that could not be used, as it came.
+inline constexpr const char* kRefusedCloudName = "cloudSave.refused";
 
 std::optional<Bytes> getFileByName(const std::string& path);
 // Readable by its owner alone, and on the disk when this returns true.

@@ -8,7 +8,8 @@
 #include <variant>
 #include <vector>
 
-using SqlValue = std::variant<std::int64_t, std::string>;
+// std::monostate is NULL.
+using SqlValue = std::variant<std::int64_t, std::string, std::monostate>;
 
 // One column of a row that is being written, as in {"numSlots", 3}.
 struct SaveField {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ranges>
 
 #include "model/SqlConnection.h"
 
@@ -12,30 +13,40 @@ namespace {
 
 constexpr const char* kVersion = "20191115";
 
-struct Table {
-    std::string_view name;
-    const char* columns;
-};
+// About twice the rows that the largest restaurant of the game's data has, so that a file from outside cannot make the
+// game read more than it could ever play. The tests hold them against the data.
+constexpr std::size_t kMaxCustomers = 400;    // it seats five for each of its 40 food machines
+constexpr std::size_t kMaxRecruits = 80;      // its shop lists 40
+constexpr std::size_t kMaxMachines = 200;     // 40 food machines and its sauce machines
+constexpr std::size_t kMaxLines = 16;         // it has 8
+constexpr std::size_t kMaxExtRecords = 256;   // 38 ids are in use
+constexpr std::size_t kMaxSauceStacks = 100;  // its warehouse holds 20
+constexpr std::size_t kMaxCarts = 50;         // one of each of the 5 kinds
 
-constexpr Table kTables[] = {
-    {"info", "ID integer primary key autoincrement, version text"},
+constexpr TableShape kTables[] = {
+    {"info", "ID integer primary key autoincrement, version text", 1},
     {"customer",
      "id integer primary key autoincrement, name text, detailedId integer, exp integer, lastHungryTime integer, "
      "harvest integer, tip integer, vipType integer default 0, sickType integer default 0, "
-     "sickLevel integer default 0"},
+     "sickLevel integer default 0",
+     kMaxCustomers},
     {"customerres",
      "id integer primary key autoincrement, name text, detailedId integer, buyPrice integer, harvest integer, "
-     "tip integer, vipType integer default 0"},
+     "tip integer, vipType integer default 0",
+     kMaxRecruits},
     {"foodmachine",
      "id integer primary key autoincrement, detailedId integer, lineX integer, slotY integer, "
-     "buildStartTimeStamp integer"},
-    {"line", "id integer primary key autoincrement, lineX integer, numSlots integer, buildStartTimeStamp integer"},
+     "buildStartTimeStamp integer",
+     kMaxMachines},
+    {"line", "id integer primary key autoincrement, lineX integer, numSlots integer, buildStartTimeStamp integer",
+     kMaxLines},
     {"resturant",
      "id integer primary key autoincrement, name text, realTimestamp integer, cash text, renqi text, level integer, "
-     "lastRefreshCustomerTimestamp integer, customerResShopExtraCapacity integer"},
-    {"ext", "id integer primary key, data text"},
-    {"warehouseSauce", "id integer primary key, foodResID text, count integer, uniqueID integer"},
-    {"medicalCart", "id integer primary key, buildState integer, buildStartTime integer default 0"},
+     "lastRefreshCustomerTimestamp integer, customerResShopExtraCapacity integer",
+     1},
+    {"ext", "id integer primary key, data text", kMaxExtRecords},
+    {"warehouseSauce", "id integer primary key, foodResID text, count integer, uniqueID integer", kMaxSauceStacks},
+    {"medicalCart", "id integer primary key, buildState integer, buildStartTime integer default 0", kMaxCarts},
 };
 
 bool hasName(const SaveRows& rows, std::string_view name) {
@@ -60,7 +71,7 @@ std::optional<SaveRows> listTables(SqlConnection& database) {
 // tables whole, so a file is tried the same way before it may take the save's place.
 bool readsWhole(SqlConnection& database) {
     const auto tables = listTables(database);
-    return tables && std::ranges::all_of(kTables, [&](const Table& table) {
+    return tables && std::ranges::all_of(kTables, [&](const TableShape& table) {
                return !hasName(*tables, table.name) ||
                       database.query(fmt::sprintf("SELECT * FROM main.%s", table.name)).has_value();
            });
@@ -93,7 +104,7 @@ Condition inspect(SqlConnection& database) {
     const auto tables = listTables(database);
     if (!tables || !isIntact(database)) return Condition::kUnreadable;
     if (tables->empty()) return Condition::kEmpty;
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         if (!hasName(*tables, table.name)) return Condition::kOutdated;
     }
     const auto info = database.query("SELECT * FROM info LIMIT 1");
@@ -109,6 +120,28 @@ Condition inspect(const std::string& keyedFile) {
     return inspect(database);
 }
 
+std::span<const TableShape> tableShapes() {
+    return kTables;
+}
+
+const TableShape* findTable(std::string_view name) {
+    const auto found = std::ranges::find(kTables, name, &TableShape::name);
+    return found == std::end(kTables) ? nullptr : &*found;
+}
+
+std::string createStatement(const TableShape& table) {
+    return fmt::format("CREATE TABLE {} ({})", table.name, table.columns);
+}
+
+std::vector<std::string> columnNames(const TableShape& table) {
+    std::vector<std::string> names;
+    for (const auto column : std::string_view(table.columns) | std::views::split(std::string_view(", "))) {
+        const std::string_view definition(column.begin(), column.end());
+        names.emplace_back(definition.substr(0, definition.find(' ')));
+    }
+    return names;
+}
+
 bool holdsRestaurant(SqlConnection& database) {
     const auto programs = database.query("SELECT 1 FROM main.sqlite_master WHERE type NOT IN ('table', 'index')");
     return programs && programs->empty() && isIntact(database) && hasRows(database, "info") &&
@@ -117,7 +150,7 @@ bool holdsRestaurant(SqlConnection& database) {
 
 std::vector<std::string> setupStructure(const std::string& schema) {
     std::vector<std::string> statements;
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         statements.push_back(fmt::sprintf("CREATE TABLE %s.%s (%s)", schema, table.name, table.columns));
     }
     statements.push_back(fmt::sprintf("INSERT INTO %s.info (version) VALUES ('%s')", schema, kVersion));
@@ -130,7 +163,7 @@ bool carryOverToDraft(SqlConnection& database) {
     for (const std::string& statement : setupStructure("draft")) {
         if (!database.execute(statement)) return false;
     }
-    for (const Table& table : kTables) {
+    for (const TableShape& table : kTables) {
         if (table.name == "info" || !hasName(*stored, table.name)) continue;
         const auto copy = exportTableAsSQL(database, table.name);
         if (!copy || !database.execute(*copy)) return false;

@@ -25,7 +25,8 @@ int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
         return sqlite3_bind_text(statement, index, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
     }
-    return sqlite3_bind_int64(statement, index, std::get<std::int64_t>(value));
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *number);
+    return sqlite3_bind_null(statement, index);
 }
 
 SaveRow readRow(sqlite3_stmt* statement) {

@@ -90,8 +90,15 @@ public:
 
     // The cloud-save file; empty when it cannot be made.
     Bytes getZippedSqlite();
-    // Replaces the save by a cloud-save file. Anything but a complete and sound one is refused.
+    // Replaces the save by a cloud-save file. Anything but a complete and sound one is refused. The rows are taken into
+    // tables of the game's own making: SQLite never reads the file's schema.
     bool saveDataFile(std::span<const std::uint8_t> file);
+    // Whether the file itself is fit to replace the save: the game's tables and nothing else, no more rows than a
+    // restaurant can have, and a restaurant among them.
+    static bool isUsableCloudFile(std::span<const std::uint8_t> file);
+    // Keeps a cloud-save file that cannot be used beside the save, in place of any kept before, so that the player can
+    // go on with the save. False when this very file is kept already, or cannot be kept.
+    bool setCloudFileAside(std::span<const std::uint8_t> file);
     // Whether the save has been played at least as far as the restaurant in a cloud-save file, by their own time
     // stamps. False when either cannot be read.
     bool isAsRecentAs(std::span<const std::uint8_t> file);

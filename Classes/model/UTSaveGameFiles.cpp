@@ -2,11 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "model/CloudSaveReader.h"
 #include "model/SaveFiles.h"
 #include "model/SaveSchema.h"
 #include "model/SqlConnection.h"
@@ -42,20 +44,34 @@ bool copyToTempDatabaseByName(const std::string& keyedFile, const std::string& p
     return save::holdsRestaurant(plain);
 }
 
-bool unZipTempFileTo(save::ByteView cloudFile, const std::string& plainFile) {
-    const auto database = save::unpackCloudFile(cloudFile);
-    return database && save::saveFile(*database, plainFile);
+// The game's own schema, not the file's, governs the save.
+bool restoreTo(const save::CloudTables& tables, const std::string& keyedFile) {
+    if (!save::saveFile({}, keyedFile)) return false;
+    SqlConnection database(keyedFile, SqlConnection::kKeyed);
+    if (!database.execute("PRAGMA journal_mode = OFF") || !database.execute("PRAGMA synchronous = OFF")) return false;
+    for (const std::string& statement : save::setupStructure("main")) {
+        if (!database.execute(statement)) return false;
+    }
+    return save::writeCloudRows(database, tables) && save::holdsRestaurant(database);
 }
 
-// A trial of the migration, which would otherwise fail only when the good save has gone.
-bool fitsOurTables(SqlConnection& database) {
-    return database.attachDraft(":memory:", SqlConnection::kPlain) && save::carryOverToDraft(database) &&
-           database.execute("DETACH DATABASE draft");
+// A file without a version or a restaurant may be sound, but it is no game's.
+std::optional<save::CloudTables> usableTables(save::ByteView file) {
+    auto tables = save::readCloudFile(file);
+    if (!tables || tables->at("info").empty() || tables->at("resturant").empty()) return std::nullopt;
+    return tables;
 }
 
-bool copyToDatabaseByName(const std::string& plainFile, const std::string& keyedFile) {
-    SqlConnection plain(plainFile, SqlConnection::kPlain);
-    return save::holdsRestaurant(plain) && fitsOurTables(plain) && exportTo(plain, keyedFile, SqlConnection::kKeyed);
+std::int64_t restaurantStamp(const save::CloudTables& tables) {
+    const auto& restaurants = tables.at("resturant");
+    const std::vector<std::string> columns = save::columnNames(*save::findTable("resturant"));
+    const auto column = std::ranges::find(columns, "realTimestamp") - columns.begin();
+    const save::CloudRow& row = restaurants.front();
+    if (column >= std::ssize(row)) return 0;
+    if (const auto* number = std::get_if<std::int64_t>(&row[column])) return *number;
+    SaveRow stored;
+    if (const auto* text = std::get_if<std::string>(&row[column])) stored.add("realTimestamp", *text);
+    return stored.integer64("realTimestamp");
 }
 
 }  // namespace
@@ -123,6 +139,7 @@ void UTSaveGame::deleteUserDirIfExist(const std::string& account) {
     if (path_ == database) changeToDefaultSavePath();
     save::removeDatabase(database);
     removeScratchFiles(*folder);
+    ::unlink((*folder + save::kRefusedCloudName).c_str());
     ::rmdir(folder->c_str());
 }
 
@@ -148,22 +165,29 @@ UTSaveGame::Bytes UTSaveGame::getZippedSqlite() {
 }
 
 bool UTSaveGame::isAsRecentAs(std::span<const std::uint8_t> file) {
-    const save::ScratchFile plain(std::filesystem::path(path_).replace_filename(save::kDownloadCopyName));
     const SaveRows ours = selectRows("resturant");
-    if (ours.empty() || !unZipTempFileTo(file, plain.path())) return false;
-    SqlConnection cloud(plain.path(), SqlConnection::kPlain);
-    if (!save::holdsRestaurant(cloud)) return false;
-    const SaveRows theirs = cloud.query("SELECT * FROM resturant").value_or(SaveRows());
-    return !theirs.empty() && ours.front().integer("realTimestamp") >= theirs.front().integer("realTimestamp");
+    const auto theirs = ours.empty() ? std::nullopt : usableTables(file);
+    return theirs && ours.front().integer64("realTimestamp") >= restaurantStamp(*theirs);
+}
+
+bool UTSaveGame::isUsableCloudFile(std::span<const std::uint8_t> file) {
+    return usableTables(file).has_value();
 }
 
 bool UTSaveGame::saveDataFile(std::span<const std::uint8_t> file) {
-    const save::ScratchFile plain(std::filesystem::path(path_).replace_filename(save::kDownloadCopyName));
+    const auto tables = usableTables(file);
     const save::ScratchFile draft(save::draftPathOf(path_));
-    const bool restored =
-        unZipTempFileTo(file, plain.path()) && copyToDatabaseByName(plain.path(), draft.path()) && replaceWithDraft();
+    const bool restored = tables && restoreTo(*tables, draft.path()) && replaceWithDraft();
     if (!restored) stage::log("UTSaveGame => the cloud save was not restored; %s is kept", path_.c_str());
     return restored;
+}
+
+bool UTSaveGame::setCloudFileAside(std::span<const std::uint8_t> file) {
+    const std::string aside = std::filesystem::path(path_).replace_filename(save::kRefusedCloudName);
+    const auto kept = save::getFileByName(aside);
+    if (kept && std::ranges::equal(*kept, file)) return false;
+    stage::log("UTSaveGame => a cloud save that cannot be used is kept as %s", aside);
+    return save::saveFile(file, aside);
 }
 
 UTSaveGame::Bytes UTSaveGame::getEncodedSqlite() {

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/platform/Settings.h"
+#include "model/BVLineVO.h"
 #include "model/SaveSecrets.h"
 #include "tests/model/SaveFixture.h"
+#include "tests/model/StockCloudFiles.h"
 
 namespace {
 
@@ -22,14 +26,8 @@ protected:
         return {file.begin(), file.end()};
     }
 
-    Bytes stockCloudFile(const std::string& statements) const {
-        return cloudFileOf("sqlite3 stock \"" + statements + "\" >/dev/null && cat stock && rm stock");
-    }
-
-    static constexpr const char* kStockSave =
-        "CREATE TABLE info (ID integer primary key, version text); INSERT INTO info VALUES (1, '20191115');"
-        "CREATE TABLE resturant (id integer primary key, name text, cash text, level integer);";
-    static constexpr const char* kStockRestaurant = "INSERT INTO resturant VALUES (1, 'Stock', '123456789012', 3);";
+    const std::string kStockSave = stock::gameSchema();
+    const std::string kStockRestaurant = stock::aRestaurant();
 };
 
 TEST_F(SaveStore, ANewSaveHoldsTheStarterRestaurantAndIsEncrypted) {
@@ -185,17 +183,68 @@ TEST_F(SaveStore, TheCloudFileOpensInStockSqliteAndRestoresTheSameRows) {
     EXPECT_EQ(storedTables("plain", SqlConnection::kPlain), uploaded);
 }
 
-TEST_F(SaveStore, AFileBuiltByStockSqliteRestores) {
+TEST_F(SaveStore, AFileBuiltByStockSqliteWithTheGamesTablesRestores) {
+    // As many rows as the game lets in, which is more than the largest restaurant of its data has.
+    std::string full = kStockSave + kStockRestaurant;
+    for (const save::TableShape& table : save::tableShapes()) {
+        if (table.name == "info" || table.name == "resturant") continue;
+        full += fmt::format(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+            "INSERT INTO {} (id) SELECT i FROM n;",
+            table.maxRows, table.name);
+    }
     for (const std::string journal : {"delete", "wal"}) {
         model.updateRow("resturant", 1, {{"cash", "0"}});
-        ASSERT_TRUE(model.saveDataFile(
-            stockCloudFile("PRAGMA journal_mode = " + journal + ";" + kStockSave + kStockRestaurant)));
+        const Bytes file = stock::cloudFile("PRAGMA journal_mode = " + journal + ";" + full);
+        ASSERT_TRUE(model.saveDataFile(file));
         EXPECT_THAT(files(), ElementsAre("save.db"));
         reload();
         EXPECT_EQ(model.cash, 123456789012);
         EXPECT_EQ(model.level, 3);
+        EXPECT_EQ(storedTables()["customer"].size(), save::findTable("customer")->maxRows);
+        EXPECT_EQ(storedTables()["customer"].back().text("vipType"), "0");
         EXPECT_NE(model.insertRow("medicalCart", {{"id", 1001}}), 0);
     }
+}
+
+TEST_F(SaveStore, ACloudSaveIsReadThroughPagesThatPointAtPagesAndRecordsThatOverflow) {
+    const std::string longText(20000, 'x');
+    for (const char* pageSize : {"512", "65536"}) {
+        SCOPED_TRACE(pageSize);
+        ASSERT_TRUE(model.saveDataFile(
+            stock::cloudFile(fmt::format("PRAGMA page_size = {};", pageSize) + kStockSave + kStockRestaurant +
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                             "INSERT INTO customer (id, name, tip) SELECT i * 7, 'Ann ' || i, -i * 100000000000 FROM n;"
+                             "INSERT INTO ext VALUES (3, '" +
+                             longText +
+                             "'), (-5, NULL);"
+                             "INSERT INTO sqlite_sequence VALUES ('ext', 99);")));
+        const Tables tables = storedTables();
+        ASSERT_EQ(tables.at("customer").size(), 300u);
+        EXPECT_EQ(tables.at("customer").back().integer("id"), 2100);
+        EXPECT_EQ(tables.at("customer").back().text("name"), "Ann 300");
+        EXPECT_EQ(tables.at("customer").back().integer64("tip"), -30000000000000);
+        EXPECT_EQ(tables.at("customer").back().text("vipType"), "0");
+        ASSERT_EQ(tables.at("ext").size(), 2u);
+        EXPECT_EQ(tables.at("ext")[0].integer("id"), -5);
+        EXPECT_EQ(tables.at("ext")[1].text("data"), longText);
+        EXPECT_EQ(model.insertRow("customer", {{"name", "Bob"}}), 2101);
+    }
+}
+
+TEST_F(SaveStore, TheBoundsOfACloudSaveHoldTheLargestRestaurantOfTheData) {
+    GameTables data;
+    data.loadBalance();
+    ASSERT_FALSE(data.linePlaces.empty());
+    const std::size_t lines = data.linePlaces.size();
+    const std::size_t foodMachines = lines * kSlotsPerLine;
+    const auto bound = [](const char* table) { return save::findTable(table)->maxRows; };
+    EXPECT_GE(bound("line"), lines);
+    EXPECT_GE(bound("foodmachine"), foodMachines + data.sauceKinds.size());
+    EXPECT_GE(bound("customer"), 5 * foodMachines);
+    EXPECT_GE(bound("customerres"), 40u);
+    EXPECT_GE(bound("medicalCart"), data.medicalCartKinds.size() / 5);
+    EXPECT_GE(bound("ext"), 38u);
 }
 
 TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
@@ -212,20 +261,35 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
         {"a raw save", before},
         {"trailing bytes", trailing},
         {"no content", cloudFileOf("true")},
+        {"another program's tables", cloudFileOf("sqlite3 s 'CREATE TABLE t (a)'; cat s; rm s")},
         {"no database", cloudFileOf("seq 1000")},
-        {"no restaurant", stockCloudFile(stock)},
+        {"no restaurant", stock::cloudFile(stock)},
         {"half a database", cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant + "\"; head -c 9000 s; rm s")},
-        {"oversized", stockCloudFile(stock + kStockRestaurant + pad)},
-        {"a trigger", stockCloudFile(stock + kStockRestaurant +
-                                     "CREATE TRIGGER t AFTER UPDATE ON resturant BEGIN DELETE FROM info; END;")},
-        // A record whose header claims more than it holds passes the integrity check and fails only when read, here
-        // in a column that a migration would not copy but that the game reads all the same.
+        {"oversized", stock::cloudFile(stock + kStockRestaurant + pad)},
+        {"a trigger", stock::cloudFile(stock + kStockRestaurant +
+                                       "CREATE TRIGGER t AFTER UPDATE ON resturant BEGIN DELETE FROM info; END;")},
+        {"an index", stock::cloudFile(stock + kStockRestaurant + "CREATE INDEX i ON customer (name);")},
+        {"a view", stock::cloudFile(stock + kStockRestaurant + "CREATE VIEW v AS SELECT 1;")},
+        {"a missing table", stock::cloudFile(stock + kStockRestaurant + "DROP TABLE medicalCart;")},
+        {"another column", stock::cloudFile(stock + kStockRestaurant + "ALTER TABLE ext ADD COLUMN note text;")},
+        {"two restaurants", stock::cloudFile(stock + kStockRestaurant + "INSERT INTO resturant (id) VALUES (2);")},
+        {"a number with a fraction", stock::cloudFile(stock + kStockRestaurant + "UPDATE resturant SET level = 0.5;")},
+        {"a blob", stock::cloudFile(stock + kStockRestaurant + "UPDATE resturant SET name = x'00';")},
+        {"texts in UTF-16", stock::cloudFile("PRAGMA encoding = 'UTF-16le';" + stock + kStockRestaurant)},
+        {"a customer too many",
+         stock::cloudFile(stock + kStockRestaurant +
+                          fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
+                                      "INSERT INTO customer (id) SELECT i FROM n;",
+                                      save::findTable("customer")->maxRows + 1))},
+        // A record whose header claims more than it holds passes SQLite's integrity check.
         {"a damaged record",
          cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant +
-                     "CREATE TABLE ext (id integer primary key, data text, note text);"
-                     "INSERT INTO ext VALUES (16, 'x', 'DAMAGED');\"; perl -pi -e 's/\\x1bxDAMAGED/\\x7fxDAMAGED/' s;"
+                     "INSERT INTO ext VALUES (16, 'xDAMAGED');\"; perl -pi -e 's/\\x1dxDAMAGED/\\x7fxDAMAGED/' s;"
                      "cat s; rm s")},
     };
+    for (int kind = 0; kind < stock::kHostileKinds; ++kind) {
+        cases.emplace_back(stock::kHostileNames[kind], stock::hostileFile(kind, good));
+    }
     // Bytes 3 to 9 of the gzip header say when and where it was made; they are no part of the content.
     const std::size_t gzipStart = save::cloudMarker().size();
     for (std::size_t at = 0; at < good.size(); ++at) {
@@ -289,6 +353,23 @@ TEST_F(SaveStore, ExtRecordsFollowTheFileAndKeepTheirAddress) {
     model.loadExtData();
     EXPECT_EQ(model.getExtData(40), record);
     EXPECT_EQ(record->getData(), "a:1;b:-2;c:0;");
+}
+
+TEST_F(SaveStore, ExtValuesBeyondTheRangeReadAsItsNearestEnd) {
+    model.getExtData(40);
+    ASSERT_TRUE(model.checkSaveVersion());
+    editSave(
+        {"UPDATE ext SET data = 'a:-99999999999999999999;b:99999999999999999999;c:-2147483649;d:4102444800;' "
+         "WHERE id = 40"});
+    model.loadExtData();
+    EXPECT_EQ(model.getExtData(40)->getData(),
+              "a:-9223372036854775808;b:9223372036854775807;c:-2147483649;d:4102444800;");
+
+    for (const auto& [stored, playable] : {std::pair{"-999999999999", true}, {"4294967297", false}}) {
+        editSave({fmt::format("UPDATE ext SET data = 'SAVE_VERSION:{};' WHERE id = 29", stored).c_str()});
+        model.loadExtData();
+        EXPECT_EQ(model.checkSaveVersion(), playable) << stored;
+    }
 }
 
 TEST_F(SaveStore, ANewerClientsSaveIsNeitherPlayedNorMigrated) {

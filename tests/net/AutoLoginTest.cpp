@@ -8,6 +8,7 @@
 #include "net/ServerSettings.h"
 #include "server/LocalServer.h"
 #include "tests/model/SaveFixture.h"
+#include "tests/model/StockCloudFiles.h"
 #include "tests/net/NetFixture.h"
 
 namespace {
@@ -127,20 +128,51 @@ TEST_F(AutoLogin, ANewerSharedSaveNeverBeatsTheCloudOnANewDevice) {
     EXPECT_EQ(cashOf("save.db"), "1");
 }
 
-TEST_F(AutoLogin, ADamagedCloudSaveFailsAndLeavesNoFolder) {
+TEST_F(AutoLogin, ACloudSaveThatCannotBeUsedIsSetAsideOnceAndTheLocalSaveIsPlayed) {
     ASSERT_EQ(logIn("ann"), "success");
-    ASSERT_TRUE(await([](auto callback) { BVNetworkService::getInstance()->uploadData({1, 2, 3}, callback); }).ok);
+    const Bytes damaged{1, 2, 3};
+    ASSERT_TRUE(await([&](auto callback) { BVNetworkService::getInstance()->uploadData(damaged, callback); }).ok);
     const Bytes before = bytesOf("ann/save.db");
     const MetaResponse download = await([this](auto callback) { model.downloadData(callback); });
     EXPECT_FALSE(download.ok);
-    EXPECT_EQ(download.message, tr("save_not_restored"));
+    EXPECT_EQ(download.message, tr("cloud_save_set_aside"));
     EXPECT_EQ(bytesOf("ann/save.db"), before);
+    EXPECT_EQ(bytesOf("ann/cloudSave.refused"), damaged);
+
+    // On a new device the shared save goes into the account, and the player is told only the first time.
+    model.deleteUserDirIfExist("ann");
+    playUntil(111, support::kStartTime - 60);
+    EXPECT_EQ(logIn("ann"), "alert, success");
+    EXPECT_EQ(cashOf("ann/save.db"), "111");
+    EXPECT_EQ(logIn("ann"), "success");
+    EXPECT_EQ(cashOf("ann/save.db"), "111");
+    EXPECT_THAT(files(), ElementsAre("ann", "ann/cloudSave.refused", "ann/save.db", "save.db"));
 
     model.deleteUserDirIfExist("ann");
-    EXPECT_EQ(logIn("ann"), "alert, failed");
     EXPECT_THAT(files(), ElementsAre("save.db"));
-    EXPECT_EQ(model.getDatabasePath(), pathOf("save.db"));
 }
+
+// Each planted on the server as the newer save.
+class HostileCloudSave : public AutoLogin, public testing::WithParamInterface<int> {};
+
+TEST_P(HostileCloudSave, IsSetAsideAtTheLoginAndLeavesTheSaveByteForByte) {
+    ASSERT_EQ(logIn("ann"), "success");
+    const Bytes hostile = stock::hostileFile(GetParam(), model.getZippedSqlite());
+    stage::advanceVirtualClock(60);
+    ASSERT_TRUE(await([&](auto callback) { BVNetworkService::getInstance()->uploadData(hostile, callback); }).ok);
+    const Bytes before = bytesOf("ann/save.db");
+
+    EXPECT_EQ(logIn("ann"), "alert, success");
+    EXPECT_EQ(bytesOf("ann/save.db"), before);
+    EXPECT_EQ(bytesOf("ann/cloudSave.refused"), hostile);
+    EXPECT_EQ(model.getDatabasePath(), pathOf("ann/save.db"));
+}
+
+std::string hostileName(const testing::TestParamInfo<int>& info) {
+    return stock::kHostileNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(AutoLogin, HostileCloudSave, testing::Range(0, int{stock::kHostileKinds}), hostileName);
 
 TEST_F(AutoLogin, EveryDeadEndTellsTheCover) {
     EXPECT_EQ(logIn(""), "failed");

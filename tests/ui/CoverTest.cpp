@@ -131,7 +131,7 @@ TEST(Cover, ABrokenCloudSaveLeavesTheLocalOneAndNoTapEntersWhileItIsFetched) {
     input().touchesBegan({{0, {568, 60}}});
     input().touchesEnded({{0, {568, 60}}});
     game.run("await 2 texts has 2025.06.02\nwait 0.5\nexpect scene cover\ntap-text 确定按钮");
-    game.run("await 3 texts save_not_restored\nexpect scene cover\nwait 0.5\ntap-text 警告确认按钮");
+    game.run("await 3 texts cloud_save_set_aside\nexpect scene cover\nwait 0.5\ntap-text 警告确认按钮");
     game.run("wait 0.5\ntap 568 60\nawait 2 scene restaurant\nwait 1\nexpect cash 1234");
 }
 

@@ -16,6 +16,17 @@ public:
         addSeed(kWholeFile, {file.begin(), file.end()});
         addSeed(kDatabase, compacted(file, "SELECT 1"));
         addSeed(kDatabase, compacted(file, "UPDATE info SET version = '20180101'"));
+        // Pages that point at pages, records that go on in other pages, and a table too many.
+        addSeed(kDatabase, compacted(file,
+                                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
+                                     "INSERT INTO customer (name, detailedId) SELECT 'Ann', 1001 FROM n"));
+        addSeed(kDatabase, compacted(file, "UPDATE ext SET data = data || printf('%.*c', 1500, 'x') WHERE id = 2"));
+        addSeed(kDatabase, compacted(file, "CREATE TABLE zz (a)"));
+        // Only a seed that gets through the whole schema leads the fuzzer into the rows.
+        for (std::size_t seed = 0; seed + 1 < seeds.size(); ++seed) {
+            require(UTSaveGame::isUsableCloudFile(cloudFileOf(seeds[seed])), "a seed is refused");
+        }
+        require(!UTSaveGame::isUsableCloudFile(cloudFileOf(seeds.back())), "a foreign table is taken");
     }
 
 private:
@@ -32,6 +43,11 @@ private:
         for (const char* statement : {edit, "PRAGMA page_size = 512", "VACUUM"}) database.execute(statement);
         const save::Bytes bytes = save::getFileByName(plain.path()).value();
         return {bytes.begin(), bytes.end()};
+    }
+
+    static save::Bytes cloudFileOf(std::string_view input) {
+        save::Bytes file(input.begin() + 1, input.end());
+        return input.front() % kWays == kDatabase ? save::packCloudFile(file).value() : file;
     }
 
     void feed(unsigned way, std::string_view bytes) override {

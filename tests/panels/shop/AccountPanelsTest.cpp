@@ -10,6 +10,7 @@
 #include "engine/widgets/EditBox.h"
 #include "model/BVGameModel.h"
 #include "model/Login.h"
+#include "model/SaveFiles.h"
 #include "net/BVNetworkService.h"
 #include "panels/shop/UIIdVerifyPanel.h"
 #include "panels/shop/UISaveMigrationPanel.h"
@@ -91,7 +92,7 @@ TEST_F(AccountPanels, ABrokenCloudSaveLeavesTheLocalOneAndUnlocksTheCover) {
     file.resize(file.size() / 2);
     ASSERT_TRUE(upload(file));
     askForCloudDownload();
-    game.run("tap-text 确定按钮\nawait 2 texts save_not_restored\nback\nwait 0.5\nenter\nexpect cash 111");
+    game.run("tap-text 确定按钮\nawait 2 texts cloud_save_set_aside\nback\nwait 0.5\nenter\nexpect cash 111");
 }
 
 TEST_F(AccountPanels, AnEditInMidChainSwitchesNoAccountAndThePasswordReachesNoFile) {
@@ -112,18 +113,20 @@ TEST_F(AccountPanels, AnEditInMidChainSwitchesNoAccountAndThePasswordReachesNoFi
     EXPECT_EQ(login::password(), "");
 }
 
-TEST_F(AccountPanels, AFailedDownloadLeavesNothingThatCouldOverwriteTheCloudSave) {
+TEST_F(AccountPanels, ACloudSaveThatCannotBeUsedIsSetAsideAndTheAccountGoesOnWithTheSharedSave) {
     reachCover();
     signUpAnn();
     ASSERT_TRUE(succeeds([](auto done) { service().logIn(kAnn, "sesame", done); }));
     ASSERT_TRUE(upload({1, 2, 3}));
     fillInAnn();
-    game.run("tap-text 登陆\nawait 2 texts 登陆自动下载失败\nexpect nodes not UIIndicator");
+    game.run("tap-text 登陆\nawait 2 texts cloud_save_set_aside\nexpect nodes not UIIndicator");
 
-    EXPECT_FALSE(std::filesystem::exists(stage::files::writablePath() + kAnn));
-    EXPECT_EQ(model().getDatabasePath(), stage::files::writablePath() + "save.db");
-    EXPECT_EQ(BVGameModel::loggedInAccount(), "");
-    EXPECT_FALSE(upload(model().getZippedSqlite()));
+    const std::string folder = stage::files::writablePath() + kAnn + "/";
+    EXPECT_EQ(save::getFileByName(folder + "cloudSave.refused"), BVGameModel::Bytes({1, 2, 3}));
+    EXPECT_EQ(model().getDatabasePath(), folder + "save.db");
+    EXPECT_EQ(BVGameModel::loggedInAccount(), kAnn);
+    EXPECT_EQ(save::getFileByName(folder + "save.db"), save::getFileByName(stage::files::writablePath() + "save.db"));
+    game.run("tap-text 警告确认按钮\nwait 0.5\nenter");
 }
 
 TEST_F(AccountPanels, ALoginFollowsTheAccountToItsRegion) {
