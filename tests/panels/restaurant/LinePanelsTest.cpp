@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Lifetime.h"
+#include "engine/platform/Audio.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
 #include "tests/playtest/Driver.h"
@@ -37,6 +38,19 @@ TEST_F(LinePanels, TheBoostIsGrantedAfterThePanelHasClosed) {
     game.wait(0.1);
 
     EXPECT_TRUE(model().isAdBoostService(0));
+}
+
+TEST_F(LinePanels, TheMusicRestsWhileTheBoostAdvertisementPlays) {
+    enter("given machine 0 0 1001");
+    openCounter();
+    ASSERT_TRUE(stage::audio::isMusicPlaying());
+    // The video never starts, so only the panel can pause and resume the music.
+    game.run("answer ad-show silence\ntap-text 看广告加速配餐按钮\nwait 0.5");
+    EXPECT_FALSE(stage::audio::isMusicPlaying());
+
+    game.run(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"10035"})");
+    game.wait(0.5);
+    EXPECT_TRUE(stage::audio::isMusicPlaying());
 }
 
 TEST_F(LinePanels, ACardScrolledOutOfSightBuysNothing) {
