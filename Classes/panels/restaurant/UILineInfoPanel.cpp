@@ -197,9 +197,12 @@ void UILineInfoPanel::onAdSpeedUpButton() {
         audio::resumeMusic();
         emit(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL);
     };
+    // A skipped video is never closed.
+    const auto onCancelled = [](const std::string&) { audio::resumeMusic(); };
     audio::pauseMusic();
     AdManager::ShowRewardAd("ad_boost_service_video", {AdManager::RewardEvent::Rewarded, onRewarded},
-                            {AdManager::RewardEvent::Closed, onClosed});
+                            {AdManager::RewardEvent::Closed, onClosed},
+                            {AdManager::RewardEvent::Cancelled, onCancelled});
 }
 
 void UILineInfoPanel::onPlayAdCancel() {

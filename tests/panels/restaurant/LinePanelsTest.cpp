@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Lifetime.h"
+#include "engine/base/Format.h"
 #include "engine/platform/Audio.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
@@ -43,14 +44,17 @@ TEST_F(LinePanels, TheBoostIsGrantedAfterThePanelHasClosed) {
 TEST_F(LinePanels, TheMusicRestsWhileTheBoostAdvertisementPlays) {
     enter("given machine 0 0 1001");
     openCounter();
-    ASSERT_TRUE(stage::audio::isMusicPlaying());
-    // The video never starts, so only the panel can pause and resume the music.
-    game.run("answer ad-show silence\ntap-text 看广告加速配餐按钮\nwait 0.5");
-    EXPECT_FALSE(stage::audio::isMusicPlaying());
+    // The video never starts, so only the panel can pause and resume the music. A skipped one is never closed.
+    for (const char* end : {"10035", "10036"}) {
+        SCOPED_TRACE(end);
+        ASSERT_TRUE(stage::audio::isMusicPlaying());
+        game.run("answer ad-show silence\ntap-text 看广告加速配餐按钮\nwait 0.5");
+        EXPECT_FALSE(stage::audio::isMusicPlaying());
 
-    game.run(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"10035"})");
-    game.wait(0.5);
-    EXPECT_TRUE(stage::audio::isMusicPlaying());
+        game.run(stage::format(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"%s"})", end));
+        game.wait(0.5);
+        EXPECT_TRUE(stage::audio::isMusicPlaying());
+    }
 }
 
 TEST_F(LinePanels, ACardScrolledOutOfSightBuysNothing) {
