@@ -11,6 +11,7 @@
 #include "core/events/CustomerEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "engine/base/Random.h"
+#include "engine/platform/Audio.h"
 #include "engine/render/Animation.h"
 #include "model/BVGameModel.h"
 #include "model/rule.h"
@@ -192,9 +193,16 @@ void UILineInfoPanel::onAdSpeedUpButton() {
         }
         emit(BOOST_CHECKOUT_MOVEMENT, lineX);
     };
-    const auto onClosed = [](const std::string&) { emit(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL); };
+    const auto onClosed = [](const std::string&) {
+        audio::resumeMusic();
+        emit(N_UI_CUSTOMER_SERVICE_AD_PLAY_CANCEL);
+    };
+    // A skipped video is never closed.
+    const auto onCancelled = [](const std::string&) { audio::resumeMusic(); };
+    audio::pauseMusic();
     AdManager::ShowRewardAd("ad_boost_service_video", {AdManager::RewardEvent::Rewarded, onRewarded},
-                            {AdManager::RewardEvent::Closed, onClosed});
+                            {AdManager::RewardEvent::Closed, onClosed},
+                            {AdManager::RewardEvent::Cancelled, onCancelled});
 }
 
 void UILineInfoPanel::onPlayAdCancel() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Lifetime.h"
+#include "engine/base/Format.h"
+#include "engine/platform/Audio.h"
 #include "model/BVGameModel.h"
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
 #include "tests/playtest/Driver.h"
@@ -37,6 +39,22 @@ TEST_F(LinePanels, TheBoostIsGrantedAfterThePanelHasClosed) {
     game.wait(0.1);
 
     EXPECT_TRUE(model().isAdBoostService(0));
+}
+
+TEST_F(LinePanels, TheMusicRestsWhileTheBoostAdvertisementPlays) {
+    enter("given machine 0 0 1001");
+    openCounter();
+    // The video never starts, so only the panel can pause and resume the music. A skipped one is never closed.
+    for (const char* end : {"10035", "10036"}) {
+        SCOPED_TRACE(end);
+        ASSERT_TRUE(stage::audio::isMusicPlaying());
+        game.run("answer ad-show silence\ntap-text 看广告加速配餐按钮\nwait 0.5");
+        EXPECT_FALSE(stage::audio::isMusicPlaying());
+
+        game.run(stage::format(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"%s"})", end));
+        game.wait(0.5);
+        EXPECT_TRUE(stage::audio::isMusicPlaying());
+    }
 }
 
 TEST_F(LinePanels, ACardScrolledOutOfSightBuysNothing) {
