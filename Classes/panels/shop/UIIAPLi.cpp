@@ -122,7 +122,9 @@ void UIIAPLi::onClickTry() {
     const auto resumeMusic = [](const std::string&) { stage::audio::resumeMusic(); };
     stage::audio::pauseMusic();
     AdManager::ShowRewardAd("ad_npc_try", {AdManager::RewardEvent::Rewarded, startTrial},
-                            {AdManager::RewardEvent::Closed, resumeMusic});
+                            {AdManager::RewardEvent::Closed, resumeMusic},
+                            // A skipped video is never closed, and the music must not stay silent after it.
+                            {AdManager::RewardEvent::Cancelled, resumeMusic});
 }
 
 void UIIAPLi::onNpcActived() {

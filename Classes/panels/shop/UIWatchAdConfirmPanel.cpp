@@ -47,7 +47,9 @@ void UIWatchAdConfirmPanel::onWatchButton() {
     const auto resumeMusic = [](const std::string&) { audio::resumeMusic(); };
     audio::pauseMusic();
     AdManager::ShowRewardAd(adId_, {AdManager::RewardEvent::Rewarded, rewardOnce},
-                            {AdManager::RewardEvent::Closed, resumeMusic});
+                            {AdManager::RewardEvent::Closed, resumeMusic},
+                            // A skipped video is never closed, and the music must not stay silent after it.
+                            {AdManager::RewardEvent::Cancelled, resumeMusic});
     closeMe();
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "core/IapTables.h"
@@ -135,15 +136,18 @@ TEST_F(RewardPanels, TheMusicRestsUntilTheAdvertisementCloses) {
     };
     // The video never starts, so only the one who asked for it can pause and resume the music.
     game.run("answer ad-show silence");
-    for (const auto& start : starts) {
-        ASSERT_TRUE(audio::isMusicPlaying());
-        start();
-        game.wait(0.5);
-        EXPECT_FALSE(audio::isMusicPlaying());
-        game.run(R"(sdk-event {"EventKey":"EVENT_TYPE_AD","ErrorCode":"10035"})");
-        game.wait(0.5);
-        EXPECT_TRUE(audio::isMusicPlaying());
-        closeAll();
+    // 10035: the video closed; 10036: it was skipped, which is never followed by a close.
+    for (const char* outcome : {"10035", "10036"}) {
+        for (const auto& start : starts) {
+            ASSERT_TRUE(audio::isMusicPlaying());
+            start();
+            game.wait(0.5);
+            EXPECT_FALSE(audio::isMusicPlaying());
+            game.run(fmt::format(R"(sdk-event {{"EventKey":"EVENT_TYPE_AD","ErrorCode":"{}"}})", outcome));
+            game.wait(0.5);
+            EXPECT_TRUE(audio::isMusicPlaying()) << outcome;
+            closeAll();
+        }
     }
 }
 
