@@ -9,12 +9,25 @@ namespace {
 
 constexpr char kBinary[] = "application/octet-stream";
 constexpr std::int64_t kErrorReportsKept = 1000;
+// What is kept of a report's texts, so that the reports kept take a few megabytes at most. The game reports a row that
+// it cannot read, with its device, version and platform.
+constexpr std::size_t kErrorTextKept = 4096;
+constexpr std::size_t kErrorFieldKept = 256;
 
 std::filesystem::path createDataDir(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     return folder;
+}
+
+// Its start, cut where a letter begins.
+Text shortened(Text text, std::size_t most) {
+    if (text.size() <= most) return text;
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
 }
 
 Reply bareResult(int code) {
@@ -126,7 +139,8 @@ Reply Service::serverList() const {
 void Service::logError(Call& call) {
     const auto [error, device, version, platform] = call.readLast<Text, Text, Text, Text>();
     store_.run("INSERT INTO errorReport(time, error, device, version, platform) VALUES(?, ?, ?, ?, ?)",
-               {now(), error, device, version, platform});
+               {now(), shortened(error, kErrorTextKept), shortened(device, kErrorFieldKept),
+                shortened(version, kErrorFieldKept), shortened(platform, kErrorFieldKept)});
     store_.run("DELETE FROM errorReport WHERE id <= last_insert_rowid() - ?", {kErrorReportsKept});
     call.answer(ResultCode::Success);
 }

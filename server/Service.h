@@ -82,6 +82,7 @@ private:
     std::optional<Account> findAccount(const char* condition, Database::Parameters parameters);
     std::optional<Account> authenticate(Call& call, const Text& name, const Text& password);
     std::optional<Account> findPlayer(std::uint32_t uid);
+    static std::optional<std::uint32_t> playerNumber(const Text& uid);
     std::optional<Account> findPlayerByText(const Text& uid);
     Account callingPlayer(const Call& call);
     bool isProven(const Call& call, std::int64_t uid);

@@ -156,14 +156,20 @@ std::optional<Service::Account> Service::findPlayer(std::uint32_t uid) {
     return findAccount("uid = (SELECT uid FROM player WHERE uid = ?)", {uid});
 }
 
-std::optional<Service::Account> Service::findPlayerByText(const Text& uid) {
+std::optional<std::uint32_t> Service::playerNumber(const Text& uid) {
     // Cloud-save requests print the id signed and the others unsigned.
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
     if (error != std::errc() || end != uid.data() + uid.size() || number < INT32_MIN || number > UINT32_MAX) {
         return std::nullopt;
     }
-    return findPlayer(static_cast<std::uint32_t>(number));
+    return static_cast<std::uint32_t>(number);
+}
+
+std::optional<Service::Account> Service::findPlayerByText(const Text& uid) {
+    const auto number = playerNumber(uid);
+    if (!number) return std::nullopt;
+    return findPlayer(*number);
 }
 
 Service::Account Service::callingPlayer(const Call& call) {

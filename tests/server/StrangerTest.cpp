@@ -155,6 +155,22 @@ TEST_F(Stranger, TakesNothingOfAPlayerWhoseNumberHeKnows) {
               kOk + texts(local.addresses()[0]) + u16(local.port()));
 }
 
+TEST_F(Stranger, CannotRecordABirthdayForAPlayerYetToCome) {
+    eve.becomePlayer("eve", "", "eve's phone");
+    // Players are numbered in turn, so he knows the next one's number.
+    const std::string childsIdNumber = "000000201501010014";
+    for (const char* next : {"2", "3"}) {
+        EXPECT_EQ(eve.ask(header(162) + texts(childsIdNumber, "张三", next) + u8(0) + texts("Quillmoor")),
+                  kLoginExpired)
+            << next;
+    }
+    ann.becomePlayer("ann", "", "ann's phone");
+    EXPECT_EQ(ann.ask(header(163) + texts("2")), kOk + i64(0) + std::string(7, '\0') + u8(1));
+    // A device id, before its login, is still its own.
+    EXPECT_EQ(eve.ask(header(162) + texts(childsIdNumber, "张三", "eve's tablet") + u8(0) + texts("Quillmoor")),
+              kOk + i64(1420041600) + u8(0));
+}
+
 TEST_F(Stranger, CannotBindADeviceToAnAccountLongAfterItsLogin) {
     ann.becomePlayer("ann", "", "ann's phone");
     ASSERT_EQ(ann.ask(upload(1, "ann's phone", "first")), kOk);
