@@ -47,7 +47,7 @@ void Service::signUp(Call& call, bool withPassword) {
         return call.answer(isRepeat ? ResultCode::Success : ResultCode::AccountExists);
     }
     store_.run("INSERT INTO account(name, password, region) VALUES(?, ?, ?)",
-               {name, withPassword ? hashPassword(password) : "", call.region});
+               {name, withPassword ? hashNewPassword(password) : "", call.region});
     call.answer(ResultCode::Success);
 }
 
@@ -143,7 +143,7 @@ std::optional<Service::Account> Service::authenticate(Call& call, const Text& na
         call.answer(ResultCode::WrongPassword);
         return std::nullopt;
     }
-    if (passwordMatches(password, account->password)) {
+    if (checkPassword(password, account->password)) {
         guesses_.succeeded(name, call.peer);
         return account;
     }
