@@ -18,6 +18,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "server/Tls.h"
@@ -28,8 +29,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Every connection has a thread of its own, so that a slow one holds up nobody else. Past this many they wait.
-constexpr std::size_t kMostWorkers = 256;
+// Every connection has a thread of its own, so that a slow one holds up nobody else. Past this many they wait: a
+// stranger needs this many connections, from more addresses than he can have connections at one, to hold anyone up.
+constexpr std::size_t kMostWorkers = 1024;
 // So that one address cannot take all the threads: its further connections are closed unread.
 constexpr int kMostConnectionsPerAddress = 64;
 // The game opens a connection for each request and sends it at once.
@@ -53,10 +55,14 @@ public:
         const std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
         if (jobs_.size() > idle_ && threads_.size() < kMostWorkers) {
-            threads_.emplace_back([this] { work(); });
-        } else {
-            wake_.notify_one();
+            try {
+                threads_.emplace_back([this] { work(); });
+                return;
+            } catch (const std::system_error&) {
+                // The system has no thread to spare: the connection waits for one of those there are.
+            }
         }
+        wake_.notify_one();
     }
 
     // Every connection accepted is still served, if only to be closed.

@@ -3,18 +3,34 @@
 #include <fmt/format.h>
 
 #include <ctime>
+#include <tuple>
+
+#include "server/Secrets.h"
 
 namespace server {
 namespace {
 
 constexpr char kBinary[] = "application/octet-stream";
 constexpr std::int64_t kErrorReportsKept = 1000;
+// What is kept of a report's texts, so that the reports kept take a few megabytes at most. The game reports a row that
+// it cannot read, with its device, version and platform.
+constexpr std::size_t kErrorTextKept = 4096;
+constexpr std::size_t kErrorFieldKept = 256;
 
 std::filesystem::path createDataDir(const std::filesystem::path& folder) {
     if (std::filesystem::create_directories(folder)) {
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
     return folder;
+}
+
+// Its start, cut where a letter begins.
+Text shortened(Text text, std::size_t most) {
+    if (text.size() <= most) return text;
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.resize(end);
+    return text;
 }
 
 Reply bareResult(int code) {
@@ -39,18 +55,82 @@ void Service::setAddresses(const RegionAddresses& addresses) {
 }
 
 Reply Service::handle(const Request& request) {
+    const Scrypt scrypt = hashOutsideTheLock(request);
     const std::lock_guard lock(mutex_);
+    scrypt_ = &scrypt;
     try {
         Reply reply;
         store_.transaction([&] { reply = route(request); });
+        scrypt_ = nullptr;
         return reply;
     } catch (const HttpError& error) {
+        scrypt_ = nullptr;
         return {error.status, error.what()};
     } catch (const std::exception& error) {
+        scrypt_ = nullptr;
         // The path alone: a query can hold a password.
         fmt::print(stderr, "Server: {} failed: {}\n", request.path, error.what());
         return {500, "Internal error"};
     }
+}
+
+// The password of a sign-up, a reset, a login or a contact's binding, read as the request is read again under the lock.
+// A password that the guess limit holds back is not checked here either.
+Service::Scrypt Service::hashOutsideTheLock(const Request& request) {
+    Scrypt scrypt;
+    try {
+        if (request.method == "GET" && request.path == "/ask_reset_password") {
+            const auto password = request.query.find("passwd");
+            if (password != request.query.end() && !password->second.empty()) {
+                scrypt.password = password->second;
+                scrypt.newHash = hashPassword(scrypt.password);
+            }
+            return scrypt;
+        }
+        if (request.method != "POST" || request.path != "/client_rpc" || request.body.size() > kMaxBodySize) {
+            return scrypt;
+        }
+        Call call;
+        call.request.Reset(request.body.data(), request.body.size());
+        if (!call.request.hasHeader()) return scrypt;
+        Text name;
+        if (call.request.rpc() == RpcEnum::LogIn) {
+            std::tie(std::ignore, std::ignore, name, scrypt.password) = call.read<Text, Text, Text, Text>();
+        } else if (call.request.rpc() == RpcEnum::Account) {
+            const auto [operation] = call.read<AccountOperation>();
+            std::tie(name, scrypt.password) = call.read<Text, Text>();
+            if (operation == AccountOperation::SignUp && !scrypt.password.empty()) {
+                scrypt.newHash = hashPassword(scrypt.password);
+                return scrypt;
+            }
+            if (operation != AccountOperation::BindContact) return scrypt;
+        } else {
+            return scrypt;
+        }
+        {
+            const std::lock_guard lock(mutex_);
+            if (!guesses_.mayTry(name, request.peer, now())) return scrypt;
+            const auto account = findAccount("name = ?", {name});
+            if (!account) return scrypt;
+            scrypt.stored = account->password;
+        }
+        scrypt.matches = passwordMatches(scrypt.password, scrypt.stored);
+    } catch (const std::exception&) {
+        // The request is answered under the lock, which tells what is wrong with it.
+    }
+    return scrypt;
+}
+
+std::string Service::hashNewPassword(const Text& password) const {
+    if (scrypt_ && !scrypt_->newHash.empty() && scrypt_->password == password) return scrypt_->newHash;
+    return hashPassword(password);
+}
+
+bool Service::checkPassword(const Text& password, const std::string& stored) const {
+    if (scrypt_ && scrypt_->matches && scrypt_->password == password && scrypt_->stored == stored) {
+        return *scrypt_->matches;
+    }
+    return passwordMatches(password, stored);
 }
 
 Reply Service::route(const Request& request) {
@@ -126,7 +206,8 @@ Reply Service::serverList() const {
 void Service::logError(Call& call) {
     const auto [error, device, version, platform] = call.readLast<Text, Text, Text, Text>();
     store_.run("INSERT INTO errorReport(time, error, device, version, platform) VALUES(?, ?, ?, ?, ?)",
-               {now(), error, device, version, platform});
+               {now(), shortened(error, kErrorTextKept), shortened(device, kErrorFieldKept),
+                shortened(version, kErrorFieldKept), shortened(platform, kErrorFieldKept)});
     store_.run("DELETE FROM errorReport WHERE id <= last_insert_rowid() - ?", {kErrorReportsKept});
     call.answer(ResultCode::Success);
 }

@@ -60,7 +60,18 @@ private:
         int region = 0;
     };
 
+    // A password's scrypt, worked out before the lock, so that a flood of passwords holds up nobody else.
+    struct Scrypt {
+        std::string password;
+        std::string newHash;  // of the password, for an account or a reset
+        std::string stored;   // the hash that the password was checked against
+        std::optional<bool> matches;
+    };
+
     // Service.cpp
+    Scrypt hashOutsideTheLock(const Request& request);
+    std::string hashNewPassword(const Text& password) const;
+    bool checkPassword(const Text& password, const std::string& stored) const;
     Reply route(const Request& request);
     Reply answerRpc(const Request& request, void (Service::*dispatch)(Call&));
     void clientRpc(Call& call);
@@ -82,6 +93,7 @@ private:
     std::optional<Account> findAccount(const char* condition, Database::Parameters parameters);
     std::optional<Account> authenticate(Call& call, const Text& name, const Text& password);
     std::optional<Account> findPlayer(std::uint32_t uid);
+    static std::optional<std::uint32_t> playerNumber(const Text& uid);
     std::optional<Account> findPlayerByText(const Text& uid);
     Account callingPlayer(const Call& call);
     bool isProven(const Call& call, std::int64_t uid);
@@ -131,6 +143,7 @@ private:
     std::map<std::int64_t, std::string> mayCreatePlayer_;  // from that address
     Sessions sessions_;
     GuessLimit guesses_;
+    const Scrypt* scrypt_ = nullptr;  // of the request being answered
 };
 
 }  // namespace server

@@ -47,7 +47,7 @@ void Service::signUp(Call& call, bool withPassword) {
         return call.answer(isRepeat ? ResultCode::Success : ResultCode::AccountExists);
     }
     store_.run("INSERT INTO account(name, password, region) VALUES(?, ?, ?)",
-               {name, withPassword ? hashPassword(password) : "", call.region});
+               {name, withPassword ? hashNewPassword(password) : "", call.region});
     call.answer(ResultCode::Success);
 }
 
@@ -143,7 +143,7 @@ std::optional<Service::Account> Service::authenticate(Call& call, const Text& na
         call.answer(ResultCode::WrongPassword);
         return std::nullopt;
     }
-    if (passwordMatches(password, account->password)) {
+    if (checkPassword(password, account->password)) {
         guesses_.succeeded(name, call.peer);
         return account;
     }
@@ -156,14 +156,20 @@ std::optional<Service::Account> Service::findPlayer(std::uint32_t uid) {
     return findAccount("uid = (SELECT uid FROM player WHERE uid = ?)", {uid});
 }
 
-std::optional<Service::Account> Service::findPlayerByText(const Text& uid) {
+std::optional<std::uint32_t> Service::playerNumber(const Text& uid) {
     // Cloud-save requests print the id signed and the others unsigned.
     std::int64_t number = 0;
     const auto [end, error] = std::from_chars(uid.data(), uid.data() + uid.size(), number);
     if (error != std::errc() || end != uid.data() + uid.size() || number < INT32_MIN || number > UINT32_MAX) {
         return std::nullopt;
     }
-    return findPlayer(static_cast<std::uint32_t>(number));
+    return static_cast<std::uint32_t>(number);
+}
+
+std::optional<Service::Account> Service::findPlayerByText(const Text& uid) {
+    const auto number = playerNumber(uid);
+    if (!number) return std::nullopt;
+    return findPlayer(*number);
 }
 
 Service::Account Service::callingPlayer(const Call& call) {

@@ -44,10 +44,11 @@ int Service::askPasswordReset(const Request& request) {
 
     const std::string token = randomToken();
     store_.run("REPLACE INTO passwordReset(uid, tokenDigest, password, expires) VALUES(?, ?, ?, ?)",
-               {account->uid, sha256(token), hashPassword(password), now() + kLinkLifetimeSeconds});
-    writeLetter(letterFile(options_, account->uid), email,
-                fmt::format("http://{}:{}/confirm_reset_password?token={}", addresses_.at(request.region),
-                            options_.port, token));
+               {account->uid, sha256(token), hashNewPassword(password), now() + kLinkLifetimeSeconds});
+    writeLetter(
+        letterFile(options_, account->uid), email,
+        fmt::format("{}://{}:{}/confirm_reset_password?token={}", options_.certificateFile.empty() ? "http" : "https",
+                    addresses_.at(request.region), options_.port, token));
     return ResultCode::Success;
 }
 

@@ -56,10 +56,11 @@ std::optional<std::int64_t> birthdayOf(const Text& idNumber) {
 }  // namespace
 
 // An identity is a player's number or, before a login, the device's id. A number counts only for the player proven from
-// the caller's address; a device id is known to its device alone.
+// the caller's address, also before that player exists, so that nobody records a birthday for a number yet to come; a
+// device id is known to its device alone.
 bool Service::mayActAs(const Call& call, const Text& identity) {
-    const auto player = findPlayerByText(identity);
-    return !player || isProven(call, player->uid);
+    const auto uid = playerNumber(identity);
+    return !uid || isProven(call, *uid);
 }
 
 void Service::verifyRealName(Call& call) {

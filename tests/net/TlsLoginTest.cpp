@@ -1,4 +1,8 @@
 // The service against the real server over TLS, with a certificate that the test's own authority signed.
+#include <httplib.h>
+
+#include <fstream>
+
 #include "engine/base/Clock.h"
 #include "engine/platform/Http.h"
 #include "net/ServerSettings.h"
@@ -32,6 +36,21 @@ TEST_F(TlsLogin, SignsUpLogsInSavesAndAsksForANewPasswordOverHttps) {
     EXPECT_EQ(OUTCOME(downLoadData(done)).text, "s");
     EXPECT_TRUE(OUTCOME(resetPassword(kEmail, "newer", done)).response.ok);
     EXPECT_GE(OUTCOME(getTimeStampFromWeb(done)).number, support::kStartTime);
+
+    // The letter's link leads to the same server, by https too.
+    std::ifstream letter(folder.path() / "data/outbox/reset-1.txt");
+    std::string link;
+    while (letter >> link && !link.starts_with("https://")) {
+    }
+    const auto path = link.find('/', std::string("https://").size());
+    ASSERT_NE(path, std::string::npos) << link;
+    httplib::SSLClient browser(secure.local->addresses()[kChinaNorth], secure.local->port());
+    browser.set_ca_cert_path(secure.certificates->authority.c_str());
+    browser.enable_server_certificate_verification(true);
+    const auto opened = browser.Get(link.substr(path));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->status, 200);
+    EXPECT_TRUE(OUTCOME(logIn(kEmail, "newer", done)).response.ok);
 }
 
 TEST_F(TlsLogin, RefusesAServerThatNoTrustedAuthoritySigned) {

@@ -245,6 +245,17 @@ TEST_F(ServiceTest, RealNamesAreCheckedAndOnlyTheBirthdayIsKept) {
     EXPECT_THAT(storedBytes(), testing::AllOf(Not(HasSubstr("000000199012230016")), Not(HasSubstr("张三"))));
 }
 
+TEST_F(ServiceTest, AnErrorReportIsKeptOnlyInPart) {
+    EXPECT_EQ(ask(header(9) + texts("row 7 of staff cannot be read", "phone", "40", "web")), kOk);
+    EXPECT_THAT(storedBytes(), HasSubstr("row 7 of staff cannot be read"));
+    // The largest that a request can carry, from a stranger: the thousand reports kept would take 256 MB.
+    const std::string longest(65535, 'e');
+    for (int report = 0; report < 40; ++report) {
+        ASSERT_EQ(ask(header(9) + texts(longest, longest, longest, longest)), kOk);
+    }
+    EXPECT_LT(storedBytes().size(), 1u << 20);
+}
+
 TEST_F(ServiceTest, AMalformedRequestIsRefusedAndChangesNothing) {
     addPlayer("ann");
     const std::string before = storedBytes();

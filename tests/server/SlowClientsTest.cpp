@@ -1,5 +1,6 @@
 // Clients that connect and then say nothing, or say it a line at a time, hold up nobody else.
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
@@ -117,6 +118,29 @@ TEST_F(SlowClients, LeaveARequestAnsweredWithinASecondBesideFiftyOfThem) {
     }
     // Still being heard out.
     for (const auto& stranger : slow) EXPECT_EQ(stranger->repliedWithin(10ms), std::nullopt);
+}
+
+TEST_F(SlowClients, FromManyAddressesLeaveARequestAnsweredWithinASecond) {
+    // Each as many as an address may have, together more than a few hundred.
+    constexpr int kAddresses = 6;
+    constexpr int kEach = 60;
+    std::vector<std::unique_ptr<Stranger>> slow;
+    std::vector<Stranger*> trickled;
+    for (int source = 0; source < kAddresses; ++source) {
+        for (int i = 0; i < kEach; ++i) {
+            slow.push_back(std::make_unique<Stranger>(address, local.port(), fmt::format("127.0.9.{}", source + 1)));
+            trickled.push_back(slow.back().get());
+        }
+    }
+    const Trickle trickle(trickled, 3s);
+    std::this_thread::sleep_for(300ms);
+
+    Stranger player(address, local.port(), "127.0.0.1");
+    const auto start = Clock::now();
+    player.send("GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n");
+    EXPECT_THAT(player.repliedWithin(1s).value_or("none"), testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LT(Clock::now() - start, 1s);
+    for (const auto& stranger : slow) EXPECT_EQ(stranger->repliedWithin(1ms), std::nullopt);
 }
 
 TEST_F(SlowClients, AreCutOffAtTheirDeadlines) {

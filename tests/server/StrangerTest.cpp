@@ -155,6 +155,22 @@ TEST_F(Stranger, TakesNothingOfAPlayerWhoseNumberHeKnows) {
               kOk + texts(local.addresses()[0]) + u16(local.port()));
 }
 
+TEST_F(Stranger, CannotRecordABirthdayForAPlayerYetToCome) {
+    eve.becomePlayer("eve", "", "eve's phone");
+    // Players are numbered in turn, so he knows the next one's number.
+    const std::string childsIdNumber = "000000201501010014";
+    for (const char* next : {"2", "3"}) {
+        EXPECT_EQ(eve.ask(header(162) + texts(childsIdNumber, "张三", next) + u8(0) + texts("Quillmoor")),
+                  kLoginExpired)
+            << next;
+    }
+    ann.becomePlayer("ann", "", "ann's phone");
+    EXPECT_EQ(ann.ask(header(163) + texts("2")), kOk + i64(0) + std::string(7, '\0') + u8(1));
+    // A device id, before its login, is still its own.
+    EXPECT_EQ(eve.ask(header(162) + texts(childsIdNumber, "张三", "eve's tablet") + u8(0) + texts("Quillmoor")),
+              kOk + i64(1420041600) + u8(0));
+}
+
 TEST_F(Stranger, CannotBindADeviceToAnAccountLongAfterItsLogin) {
     ann.becomePlayer("ann", "", "ann's phone");
     ASSERT_EQ(ann.ask(upload(1, "ann's phone", "first")), kOk);
@@ -226,6 +242,41 @@ TEST_F(Stranger, HisGuessesAreHeldBackWithoutSlowingAnyoneElse) {
     EXPECT_EQ(mallory.logIn(last, ""), kWrongPassword);
     now += 1;
     EXPECT_EQ(mallory.logIn(last, ""), kOk);
+}
+
+TEST_F(Stranger, HisFloodOfPasswordsSlowsNobodyElse) {
+    ann.ask(header(109) + u16(102) + texts("ann@example.org", "secret"));
+    // Each password is hashed, on its own a twentieth of a second, whether it is a new one or one to check.
+    const std::vector<std::string> asks = {
+        "GET /ask_reset_password?name=ann@example.org&passwd=mine&language=En",
+        header(108) + texts("0.4.0", "Quillmoor", "ann@example.org", "secret"),
+        header(109) + u16(102) + texts("ann@example.org", "another"),
+    };
+    std::atomic<bool> isDone = false;
+    std::vector<std::future<void>> flood;
+    for (int i = 0; i < 40; ++i) {
+        flood.push_back(std::async(std::launch::async, [&, i] {
+            Caller stranger(local, "127.0.0.2");
+            for (int made = 0; made < 20 && !isDone; ++made) {
+                const std::string& ask = asks[(i + made) % asks.size()];
+                if (ask.starts_with("GET ")) {
+                    httplib::Client(local.addresses().front(), local.port()).Get(ask.substr(4));
+                } else {
+                    stranger.status(ask);
+                }
+            }
+        }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    httplib::Client player(local.addresses().front(), local.port());
+    for (int time = 0; time < 3; ++time) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto reply = player.Get("/timestamp");
+        EXPECT_TRUE(reply && reply->status == 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    isDone = true;
+    for (auto& stranger : flood) stranger.get();
 }
 
 TEST_F(Stranger, CannotFillTheStoreThroughOnePlayer) {
