@@ -1,9 +1,11 @@
 // The screens before the game, where a scenario cannot reach: other editions, and outcomes that our server never has.
 #include <gtest/gtest.h>
 
+#include "core/Events.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "core/events/AccountEvents.h"
+#include "engine/base/Format.h"
 #include "engine/events/Input.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Sprite.h"
@@ -110,6 +112,33 @@ TEST(Cover, ALanguageChangeMakesTheLanguageButtonAnewWhereItWas) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after->worldBox(), place) << "in the open column";
     game.run("tap-frame language\nwait 0.5\nexpect panels UISelectLanguage");
+}
+
+TEST(Cover, TheLanguageListScrollsWithoutChoosingAndAChoiceClosesItBeforeTheCoverRedraws) {
+    playtest::Driver game;
+    game.run("await 15 texts 在线提示\ntap-frame option\nwait 0.5\ntap-frame language\nwait 0.5");
+    const UTLanguage::eLang before = UTLanguage::getLang();
+    std::vector<std::string> heard;
+    Listeners listeners;
+    listeners.on(N_UI_LANGUAGE_CLOSED, [&] { heard.push_back("closed"); });
+    listeners.on(ON_PANEL_LANGUAGE_CHANGED, [&] { heard.push_back("changed"); });
+
+    const auto placeOf = [](const std::string& caption) {
+        const auto labels = shown<Label>();
+        const auto found = std::ranges::find_if(labels, [&](const Label* label) { return label->text() == caption; });
+        return found == labels.end() ? Vec2{} : playtest::aimAt(**found);
+    };
+    // A drag that starts on one language and ends on another only moves the list.
+    const Vec2 from = placeOf("繁體中文");
+    ASSERT_NE(from, Vec2{});
+    game.run(format("drag %g %g %g %g\nwait 0.5\nexpect panels UISelectLanguage", from.x, from.y, from.x, from.y + 90));
+    EXPECT_EQ(UTLanguage::getLang(), before);
+    EXPECT_TRUE(heard.empty());
+
+    game.run("tap-text Русский\nwait 0.5\nexpect panels not UISelectLanguage");
+    EXPECT_EQ(UTLanguage::getLang(), UTLanguage::LANG_RU);
+    EXPECT_EQ(settings().getInt("lang"), 5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"closed", "changed"}));
 }
 
 TEST(Cover, ABrokenCloudSaveLeavesTheLocalOneAndNoTapEntersWhileItIsFetched) {

@@ -31,8 +31,11 @@ bool UIDailyClaimPanel::init(const BVDailyRewardVO* reward) {
 
 void UIDailyClaimPanel::initButtons(int days, int today) {
     for (int day = 0; day < days; ++day) {
-        const float width = dayFrames_[day]->size().width;
-        BVButton* button = ui::addButton(dayFrames_[day], {BTN_YELLOW, {width / 2, 30}, {width - 20, 50}, "认领"});
+        // The last day of the cycle has the wide button, whichever frame it falls on.
+        const bool isLast = day == days - 1;
+        const Vec2 centre = isLast ? Vec2{175, 30} : Vec2{85, 30};
+        const Size size = isLast ? Size{330, 50} : Size{150, 50};
+        BVButton* button = ui::addButton(dayFrames_[day], {BTN_YELLOW, centre, size, "认领"});
         button->clickHandler = [button] { onTouchClaimButton(button); };
         button->setEnabled(day == today);
     }
@@ -48,7 +51,7 @@ void UIDailyClaimPanel::initInfo(int days, const BVDailyRewardVO& reward) {
                              .anchor = anchor::kCentre});
         ui::addLabel(frame,
                      {.key = format("第%d天", day + 1), .size = 25, .box = {15, 155, 150, 30}, .align = HAlign::left})
-            ->setOutline({255, 125, 0}, 2);
+            ->setOutline({255, 125, 0}, 8);
     }
 }
 

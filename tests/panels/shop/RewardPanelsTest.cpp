@@ -287,6 +287,23 @@ TEST_F(RewardPanels, DailyClaimEnablesOnlyTodayAndStaffDetailsShow) {
         closeAll();
     }
 
+    // The last day of a shorter cycle has the wide button on its own frame, and only today's is enabled.
+    for (const auto& [days, today] : {std::pair(1, 0), std::pair(3, 2), std::pair(3, 1)}) {
+        BVDailyRewardVO cycle{.amounts = std::vector(days, 100), .todayIndex = today};
+        const std::size_t hudButtons = playtest::shown<BVButton>().size();
+        emit(PROMOTE_DAILY_CLAIM, &cycle);
+        const auto buttons = playtest::shown<BVButton>();
+        ASSERT_EQ(buttons.size(), hudButtons + days);
+        for (int day = 0; day < days; ++day) {
+            const BVButton* button = buttons[hudButtons + day];
+            const Rect area = button->getHitArea();
+            EXPECT_EQ(area.size(), day == days - 1 ? Size(330, 50) : Size(150, 50)) << days << " days, day " << day;
+            EXPECT_EQ(area.centre(), day == days - 1 ? Vec2(175, 30) : Vec2(85, 30)) << days << " days, day " << day;
+            EXPECT_EQ(button->getState() == BTN_STATE_NORMAL, day == today);
+        }
+        closeAll();
+    }
+
     open<UIBNpcSpecPanel>()->setBNpcName("chef");
     game.run("expect texts bnpc_chef_desc\nexpect missing empty");
 }
