@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "features/BVTurboMode.h"
 #include "model/BVGameModel.h"
 #include "tests/playtest/Driver.h"
@@ -161,6 +162,27 @@ TEST_F(Hud, OverlappingFlightsReturnTheTopBarToItsPlace) {
     game.wait(0.5);
     EXPECT_EQ(bar->zOrder(), restingZ);
     EXPECT_EQ(bar->children().size(), children);
+}
+
+// The amount of a collected coin is a puff where it lay: it grows and fades in one, and is gone with the coin's flight.
+TEST_F(Hud, AmountOfACollectedCoinGrowsAndFadesAtOnce) {
+    UITop* bar = hud->topBar();
+    DropVO drop{.x = 500, .y = 300, .amount = 64};
+    bar->flyDrop(DROP_COIN, &drop, false, false);
+    const auto amount = [bar]() -> Label* {
+        for (Node* child : bar->children()) {
+            if (auto* label = dynamic_cast<Label*>(child); label && label->text() == "64") return label;
+        }
+        return nullptr;
+    };
+    game.wait(0.2);
+    ASSERT_NE(amount(), nullptr);
+    EXPECT_GT(amount()->scale(), 1.5f);
+    EXPECT_LT(amount()->scale(), 2.5f);
+    EXPECT_LT(amount()->opacity(), 170);
+    EXPECT_GT(amount()->opacity(), 80);
+    game.wait(0.25);
+    EXPECT_EQ(amount(), nullptr);
 }
 
 TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {
