@@ -195,6 +195,7 @@ private:
     void setTouchEnabled(bool enabled);
     void onExit() override;
     void forgetFingers();
+    static bool isCoveredByHud();
     void onTouchesBegan(const Touches& touches);
     void onTouchesMoved(const Touches& touches);
     void onTouchesEnded(const Touches& touches);
