@@ -15,6 +15,8 @@ namespace {
 constexpr float kBoxX = -230;
 constexpr float kLeftButtonX = -368;
 constexpr float kRightButtonX = -94;
+// Two buttons side by side at their usual 272 points would touch the rim of the speech box and each other.
+constexpr Size kButtonSize{256, 80};
 constexpr float kLongTextExtraHeight = 90;
 constexpr Size kTvHintMargin{36, 20};
 constexpr Color kSpeechColor{114, 90, 146};
@@ -73,7 +75,7 @@ void UIPortraitDialog::addSpeechBox() {
     ui::addFrame(container_, {.frame = "frame_dialogue", .box = {kBoxX, 89, 560, 293}, .anchor = anchor::kCentre});
     ui::addSprite(container_, {.frame = "frame_dialogue_direction", .at = {89, -18}});
     const auto addHiddenButton = [this](BVButton::eBVBtnType type) {
-        BVButton* button = ui::addButton(container_, {.type = type, .centre = {kBoxX, -4}, .size = {272, 84}});
+        BVButton* button = ui::addButton(container_, {.type = type, .centre = {kBoxX, -4}, .size = kButtonSize});
         button->setVisible(false);
         return button;
     };

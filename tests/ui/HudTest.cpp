@@ -11,6 +11,7 @@
 #include "core/events/SceneEvents.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "features/BVTurboMode.h"
@@ -183,6 +184,28 @@ TEST_F(Hud, AmountOfACollectedCoinGrowsAndFadesAtOnce) {
     EXPECT_GT(amount()->opacity(), 80);
     game.wait(0.25);
     EXPECT_EQ(amount(), nullptr);
+}
+
+// The TV man's two buttons stand inside his speech box with room around them, and apart from each other.
+TEST_F(Hud, TvManButtonsKeepClearOfTheirBox) {
+    openDialog()->showTVMan();
+    game.wait(1);
+    Rect box;
+    std::vector<Rect> buttons;
+    for (const Node* node : playtest::shown<Node>()) {
+        if (const auto* frame = dynamic_cast<const NineSlice*>(node); frame && frame->frameName() == "frame_dialogue")
+            box = frame->worldBox();
+        if (const auto* button = dynamic_cast<const BVButton*>(node))
+            buttons.push_back(button->parent()->toWorldTransform().apply(button->getHitArea()));
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    constexpr float kRoom = 10;
+    for (const Rect& button : buttons) {
+        EXPECT_GE(button.x - box.x, kRoom);
+        EXPECT_GE(box.maxX() - button.maxX(), kRoom);
+        EXPECT_GE(button.y - box.y, kRoom);
+    }
+    EXPECT_GE(std::max(buttons[0].x, buttons[1].x) - std::min(buttons[0].maxX(), buttons[1].maxX()), kRoom);
 }
 
 TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {

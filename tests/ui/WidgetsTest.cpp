@@ -14,6 +14,7 @@
 #include "ui/UIAlertLabel.h"
 #include "ui/UICommonProgressBar.h"
 #include "ui/UIHints.h"
+#include "ui/UIPanelBase.h"
 #include "ui/UIPanelStack.h"
 #include "ui/UIProgressShield.h"
 #include "ui/UIShelf.h"
@@ -201,6 +202,26 @@ TEST_F(Widgets, APanelsFrameSwallowsTouchesAndEndsAtItsNewSize) {
     director().tick(0.35);
     director().tick(0.35);
     EXPECT_EQ(panel->frame_->size(), Size(900, 400));
+}
+
+// The close mark stands in the title band's corner; a title, short or long, keeps clear of it and in the middle.
+TEST_F(Widgets, APanelsTitleKeepsClearOfTheCloseMark) {
+    static constexpr float kWidth = 365;
+    struct Narrow : UIPanelBase {
+        bool init() { return UIPanelBase::init(kWidth, 554); }
+        void title(const std::string& text) { titleLabel_->setText(text); }
+        using UIPanelBase::titleLabel_;
+    };
+    auto* panel = open<Narrow>();
+    constexpr float kCloseMarkEdge = kWidth / 2 - 56;
+    for (const char* title : {"Locked slot", "Platz gesperrt", "Emplacement verrouillé", "未解锁"}) {
+        panel->title(title);
+        const Rect text = panel->titleLabel_->textBounds();
+        const float right = panel->titleLabel_->toWorld({text.maxX(), text.y}).x - panel->toWorld({0, 0}).x;
+        const float left = panel->titleLabel_->toWorld(text.origin()).x - panel->toWorld({0, 0}).x;
+        EXPECT_LE(right, kCloseMarkEdge - 12) << title;
+        EXPECT_NEAR(left, -right, 1) << title;
+    }
 }
 
 TEST_F(Widgets, ToastsStackAndGiveTheirPlaceBack) {
