@@ -292,6 +292,21 @@ TEST_F(Widgets, ANodeHasOneHintOfAKindWhichGoesWithIt) {
     EXPECT_FALSE(bubble);
 }
 
+// On a button with a price the fingertip comes down to the right of the figures, which the glove would cover.
+TEST_F(Widgets, ATutorialHandLeavesAPriceReadable) {
+    for (const int price : {60, 100, 3000, 30000}) {
+        auto* button = ui::addButton(scene, {.type = BTN_YELLOW_CASH, .centre = {568, 300}, .size = {313, 85}});
+        button->setVal(price);
+        const UIHand* hand = UIHandHelper::castTo(button);
+        const Label* value = button->getValLabel();
+        const float figuresEnd = value->toWorld({value->textBounds().maxX(), 0}).x;
+        EXPECT_GT(hand->position().x, figuresEnd) << price;
+        EXPECT_GE(hand->position().x, button->getHitArea().maxX() - 105) << price;
+        button->removeFromParent();
+        wait(0.1);
+    }
+}
+
 TEST_F(Widgets, ATapSelectsATabButNotInTheGapBetweenTwo) {
     struct Tabs : TabView {
         int getTabNumber() override { return 3; }
