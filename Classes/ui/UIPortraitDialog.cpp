@@ -35,7 +35,9 @@ void offer(BVButton* button, float x, std::string_view captionKey, std::function
 
 std::string tvHint() {
     const int playsToRaise = BVGameModel::getInstance()->getRestTimesToNextLevel();
-    const std::string start = tr("小提示Title") + tr("TVMan小提示0") + " ";
+    // Chinese and Japanese set one sentence after another without a space.
+    const bool spaced = !UTLanguage::isFullwidthLang() && UTLanguage::getLang() != UTLanguage::LANG_JP;
+    const std::string start = tr("小提示Title") + tr("TVMan小提示0") + (spaced ? " " : "");
     return playsToRaise > 0 ? stage::format(start + tr("TVMan小提示1"), playsToRaise) : start + tr("TVMan小提示2");
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/Lifetime.h"
+#include "core/UTLanguage.h"
 #include "core/UTMath.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/FeatureEvents.h"
@@ -206,6 +207,22 @@ TEST_F(Hud, TvManButtonsKeepClearOfTheirBox) {
         EXPECT_GE(button.y - box.y, kRoom);
     }
     EXPECT_GE(std::max(buttons[0].x, buttons[1].x) - std::min(buttons[0].maxX(), buttons[1].maxX()), kRoom);
+}
+
+// The TV man's tip runs its sentences together where the language writes no space between them.
+TEST_F(Hud, TvManTipSpacesItsSentencesAsTheLanguageDoes) {
+    for (const auto& [language, joint] : {std::pair{UTLanguage::LANG_ZH, "。再"}, {UTLanguage::LANG_EN, ". Watch"}}) {
+        UTLanguage::setLang(language);
+        auto* dialog = openDialog();
+        dialog->showTVMan();
+        game.wait(0.5);
+        const auto labels = playtest::shown<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Label* label) {
+            return label->text().find(joint) != std::string::npos;
+        })) << joint;
+        dialog->removeFromParent();
+        game.wait(0.2);
+    }
 }
 
 TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {
