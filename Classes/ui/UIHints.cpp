@@ -1,5 +1,7 @@
 #include "ui/UIHints.h"
 
+#include <algorithm>
+
 #include "BVResUtil.h"
 #include "core/Lifetime.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +15,8 @@ namespace {
 
 constexpr float kHandInset = 105;
 constexpr float kHandLift = 25;
+// Between a price and the fingertip that points at its button.
+constexpr float kHandClearance = 8;
 
 bool canBeHinted(const Node* node) {
     return node && node->parent();
@@ -31,6 +35,22 @@ Hint* hintOf(const Node* node) {
 Rect areaOf(const Node* node) {
     const auto* button = dynamic_cast<const BVButton*>(node);
     return button ? button->getHitArea() : node->boundingBox();
+}
+
+// The glove hangs to the right of and below the fingertip, so a tip to the right of a button's price leaves it
+// readable.
+Vec2 fingertipFor(const Node* node) {
+    const Rect area = areaOf(node);
+    Vec2 tip{area.centre().x > kHandInset ? area.maxX() - kHandInset : area.centre().x, area.y + kHandLift};
+    const auto* button = dynamic_cast<const BVButton*>(node);
+    const Label* value = button ? button->getValLabel() : nullptr;
+    if (!value || !value->isVisible() || value->text().empty()) return tip;
+    const Rect text = value->textBounds();
+    const Vec2 lowerRight = node->parent()->toLocal(value->toWorld({text.maxX(), text.y}));
+    const Vec2 upperRight = node->parent()->toLocal(value->toWorld({text.maxX(), text.maxY()}));
+    const bool level = tip.y >= std::min(lowerRight.y, upperRight.y) && tip.y <= std::max(lowerRight.y, upperRight.y);
+    if (level) tip.x = std::max(tip.x, std::max(lowerRight.x, upperRight.x) + kHandClearance);
+    return tip;
 }
 
 }  // namespace
@@ -90,10 +110,8 @@ void UIIconBubbleHelper::castOrRemove(Node* node, int count) {
 UIHand* UIHandHelper::castTo(Node* node) {
     auto* hand = hintOf<UIHand>(node);
     if (hand || !canBeHinted(node)) return hand;
-    const Rect area = areaOf(node);
     hand = make_auto<UIHand>();
-    hand->attachTo(node,
-                   {area.centre().x > kHandInset ? area.maxX() - kHandInset : area.centre().x, area.y + kHandLift});
+    hand->attachTo(node, fingertipFor(node));
     return hand;
 }
 

@@ -19,6 +19,9 @@ constexpr float kPopSeconds = 0.3f;
 constexpr float kPoppedOutScale = 0.1f;
 // The frame's art draws the close mark in this much of its top-right corner.
 constexpr float kCloseCorner = 80;
+// The title keeps this far from either side: the close mark's 56 points and a gap, so that a long title never runs
+// into it and a short one stands in the middle of the band.
+constexpr float kTitleMargin = 72;
 
 constexpr const char* kResizeKey = "resize";
 constexpr float kResizeSeconds = 0.4f;
@@ -58,7 +61,8 @@ bool UIPanelBase::init(float width, float height, bool noCloseButton) {
     showPressedFrame(false);
     listenToTouch(frame_, {.began = [this](Touch& touch) { return onMouseDown(touch); }, .swallows = true});
 
-    titleLabel_ = addLabel({.size = 40, .box = {0, -9, width - 120, 52}, .anchor = anchor::kTop, .bold = true});
+    titleLabel_ =
+        addLabel({.size = 40, .box = {0, -9, width - 2 * kTitleMargin, 52}, .anchor = anchor::kTop, .bold = true});
     addChild(make_auto<TitleOrnament>(titleLabel_));
     if (!noCloseButton) addCloseButton(width);
     popIn(height);

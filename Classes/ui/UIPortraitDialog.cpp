@@ -15,6 +15,8 @@ namespace {
 constexpr float kBoxX = -230;
 constexpr float kLeftButtonX = -368;
 constexpr float kRightButtonX = -94;
+// Two buttons side by side at their usual 272 points would touch the rim of the speech box and each other.
+constexpr Size kButtonSize{256, 80};
 constexpr float kLongTextExtraHeight = 90;
 constexpr Size kTvHintMargin{36, 20};
 constexpr Color kSpeechColor{114, 90, 146};
@@ -33,7 +35,9 @@ void offer(BVButton* button, float x, std::string_view captionKey, std::function
 
 std::string tvHint() {
     const int playsToRaise = BVGameModel::getInstance()->getRestTimesToNextLevel();
-    const std::string start = tr("小提示Title") + tr("TVMan小提示0") + " ";
+    // Chinese and Japanese set one sentence after another without a space.
+    const bool spaced = !UTLanguage::isFullwidthLang() && UTLanguage::getLang() != UTLanguage::LANG_JP;
+    const std::string start = tr("小提示Title") + tr("TVMan小提示0") + (spaced ? " " : "");
     return playsToRaise > 0 ? stage::format(start + tr("TVMan小提示1"), playsToRaise) : start + tr("TVMan小提示2");
 }
 
@@ -73,7 +77,7 @@ void UIPortraitDialog::addSpeechBox() {
     ui::addFrame(container_, {.frame = "frame_dialogue", .box = {kBoxX, 89, 560, 293}, .anchor = anchor::kCentre});
     ui::addSprite(container_, {.frame = "frame_dialogue_direction", .at = {89, -18}});
     const auto addHiddenButton = [this](BVButton::eBVBtnType type) {
-        BVButton* button = ui::addButton(container_, {.type = type, .centre = {kBoxX, -4}, .size = {272, 84}});
+        BVButton* button = ui::addButton(container_, {.type = type, .centre = {kBoxX, -4}, .size = kButtonSize});
         button->setVisible(false);
         return button;
     };

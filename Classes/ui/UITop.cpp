@@ -29,6 +29,8 @@ constexpr float kWideningStep = 10;
 constexpr int kPackCountTag = 19;
 constexpr int kRaisedBy = 100000;
 constexpr float kFlyingScale = 0.8f;
+constexpr float kAmountScale = 3;
+constexpr float kAmountSeconds = 0.4f;
 
 void widen(Node* node) {
     node->setSize({node->size().width + kWideningStep, node->size().height});
@@ -219,7 +221,10 @@ void UITop::showAmount(int amount, Vec2 position) {
                                        .type = BVLabel::NUMBER_FONT,
                                        .box = {position, {100, 50}},
                                        .anchor = anchor::kCentre});
-    label->run(act::sequence({act::scaleTo(0.4f, 3), act::fadeOut(0.4f), act::removeSelf()}));
+    // It grows and fades at once, a puff where the coin was; shown whole at three times its size, it would stand
+    // over the counter long after the coin has gone.
+    label->run(act::sequence({act::parallel({act::scaleTo(kAmountSeconds, kAmountScale), act::fadeOut(kAmountSeconds)}),
+                              act::removeSelf()}));
 }
 
 void UITop::onFlyFinished(bool raised) {

@@ -141,6 +141,8 @@ public:
     // For a machine, slot or checkout that stands at that tile.
     void focusAtBuilding(stage::Vec2 tile, bool animated);
     void focusAtCenter(bool animated);
+    // Brings the object into the lower left of the screen, which a tutorial dialog leaves free.
+    void focusBesideDialog(VWObject& object);
     bool focusAtFirstCustomer();
     void focusAtTelephone();
     // Comes down from the whole map onto the first line; the world hears no touches meanwhile.
@@ -195,6 +197,7 @@ private:
     void setTouchEnabled(bool enabled);
     void onExit() override;
     void forgetFingers();
+    static bool isCoveredByHud();
     void onTouchesBegan(const Touches& touches);
     void onTouchesMoved(const Touches& touches);
     void onTouchesEnded(const Touches& touches);

@@ -28,6 +28,9 @@ constexpr float kFocusSeconds = 0.4f;
 constexpr float kRoomBelowMap = 500;
 constexpr float kShakeHeight = 10;
 
+// A portrait dialog's speech box covers the upper left of the screen and its portrait the right.
+constexpr Vec2 kBesideDialog{0.33f, 0.22f};  // of the visible size
+
 constexpr int kFocusTag = 1;
 constexpr const char* kFlightTimer = "flight";
 
@@ -58,6 +61,16 @@ void BVScene::focusAtTile(float x, float y, bool animated) {
 
 void BVScene::focusAtBuilding(Vec2 tile, bool animated) {
     focusAtTile(tile.x + kBuildingMiddle.x, tile.y + kBuildingMiddle.y, animated);
+}
+
+void BVScene::focusBesideDialog(VWObject& object) {
+    const stage::Size screen = stage::visibleSize();
+    const Vec2 spot{screen.width * kBesideDialog.x, screen.height * kBesideDialog.y};
+    Vec2 position = spot - object.getHitArea().centre() * map_->scale();
+    verifyMapPosition(position);
+    focusAtTarget(nullptr);
+    map_->stopActionsByTag(kFocusTag);
+    map_->run(act::eased(ease::sineInOut, act::moveTo(kFocusSeconds, position)), kFocusTag);
 }
 
 void BVScene::focusAtCenter(bool animated) {

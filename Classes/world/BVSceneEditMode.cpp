@@ -116,6 +116,7 @@ bool BVScene::onDragListenerTouchBegin(Touch& touch) {
 
 void BVScene::onDragListenerTouchMoved() {
     if (!drag_.machine) return;
+    if (isCoveredByHud()) return onDragListenerTouchCanceled();
     const Vec2 point = map_->toLocal(drag_.touch->position);
     drag_.machine->setPosition(drag_.machine->position() + point - drag_.lastPoint);
     drag_.lastPoint = point;
@@ -133,6 +134,7 @@ void BVScene::onDragListenerTouchMoved() {
 }
 
 void BVScene::onUpdateScreenMovement() {
+    if (isCoveredByHud()) return onDragListenerTouchCanceled();
     const stage::Size screen = stage::visibleSize();
     const Vec2 touch = drag_.touch->position;
     verifyAndSetMapPosition(map_->x() + edgeStep(touch.x, screen.width, kEdgeMargin.x, kEdgeSoftness.x),

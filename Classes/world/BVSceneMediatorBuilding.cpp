@@ -1,5 +1,6 @@
 // Mirrors in the world what the model builds: machines, slots and lines.
 #include "core/events/RestaurantEvents.h"
+#include "features/BVNewbeGuide.h"
 #include "model/BVGameModel.h"
 #include "world/BVScene.h"
 #include "world/BVSceneMediator.h"
@@ -64,5 +65,8 @@ void BVSceneMediator::onLineFinish(const BVLineVO* line) {
     if (VWCheckout* checkout = scene_->getCheckout(line->lineX)) checkout->finishBuilding();
     scene_->addOrDelNewLine(model_->getNextNewLineX());
     if (VWPantry* pantry = scene_->getPantry(line->lineX)) pantry->setLineAvailable(true);
-    guideStep("slot", scene_->getMachineSlot(line->lineX, 0), "unlock_slot");
+    VWMachineSlot* slot = scene_->getMachineSlot(line->lineX, 0);
+    // The chef asks for this slot next, in a dialog that would stand in front of it.
+    if (slot && BVNewbeGuide::getInstance()->shouldGuide("slot")) scene_->focusBesideDialog(*slot);
+    guideStep("slot", slot, "unlock_slot");
 }

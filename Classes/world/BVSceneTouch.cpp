@@ -56,6 +56,12 @@ void BVScene::forgetFingers() {
     gesture_ = {};
 }
 
+// A panel or dialog may also open in the middle of a gesture, from the tutorial, a task or a reply of the server.
+bool BVScene::isCoveredByHud() {
+    const UIMain* hud = UIMain::getInstance();
+    return hud->isDialogShowing() || hud->isPopUpPanelShowing();
+}
+
 void BVScene::onTouchesBegan(const Touches& touches) {
     UIMain* hud = UIMain::getInstance();
     if (hud->isDialogShowing()) return;
@@ -76,6 +82,7 @@ void BVScene::onTouchesBegan(const Touches& touches) {
 }
 
 void BVScene::onTouchesMoved(const Touches& touches) {
+    if (isCoveredByHud()) return forgetFingers();
     bool anyMoved = false;
     for (const Touch* touch : touches) {
         const auto finger = gesture_.fingers.find(touch->id);
@@ -94,6 +101,7 @@ void BVScene::onTouchesMoved(const Touches& touches) {
 
 void BVScene::onTouchesEnded(const Touches& touches) {
     clearTimerList();
+    if (isCoveredByHud()) return forgetFingers();
     const bool mayTap = gesture_.fingers.size() == 1 && !gesture_.panning && !gesture_.zoomed;
     for (const Touch* touch : touches) {
         const auto finger = gesture_.fingers.extract(touch->id);

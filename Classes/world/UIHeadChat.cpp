@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/ClipNode.h"
 #include "engine/render/NineSlice.h"
+#include "engine/scene/Director.h"
 #include "ui/BVLabel.h"
 #include "world/VWObject.h"
 
@@ -24,6 +25,11 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kHiddenUpToZoom = 1.55f;
 constexpr float kOpaqueFromZoom = 1.6f;
+// A balloon keeps out from under the HUD's column of side buttons on the right, and inside the screen on the left; a
+// row of foods slides only as far as its pointer still sits under it.
+constexpr float kSideButtonsColumn = 90;
+constexpr float kScreenMargin = 8;
+constexpr float kPointerRoom = 24;
 
 bool contains(const UIHeadChat::Names& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -57,11 +63,13 @@ void uncover(Sprite* food, float delay, float seconds) {
 }  // namespace
 
 bool UIHeadChat::init() {
+    slide_ = make<Node>();
+    addChild(slide_);
     balloon_ = make<Node>();
-    addChild(balloon_);
+    slide_->addChild(balloon_);
     foodRow_ = make<Node>();
     foodRow_->setY(5);
-    addChild(foodRow_, 1);
+    slide_->addChild(foodRow_, 1);
     return true;
 }
 
@@ -185,6 +193,24 @@ void UIHeadChat::hideAndRemoveSelf() {
 void UIHeadChat::update(float seconds) {
     UIOnSyncSceneBase::update(seconds);
     adaptToZoom();
+    keepClearOfTheEdges();
+}
+
+void UIHeadChat::keepClearOfTheEdges() {
+    slide_->setX(0);
+    const Sprite* background = textMode_ ? textBackground_ : foodBackground_;
+    if (!background || !background->isVisible() || !isVisible() || background->size().width <= 0) return;
+    const Rect box = background->worldBox();
+    const float right = visibleSize().width - kSideButtonsColumn;
+    float shift = 0;
+    if (box.maxX() > right) shift = right - box.maxX();
+    if (box.x + shift < kScreenMargin) shift = kScreenMargin - box.x;
+    // A text has no pointer to keep under it.
+    if (!textMode_) {
+        const float most = std::max(0.f, box.width / 2 - kPointerRoom);
+        shift = std::clamp(shift, -most, most);
+    }
+    slide_->setX(shift * background->size().width / box.width);
 }
 
 void UIHeadChat::adaptToZoom() {

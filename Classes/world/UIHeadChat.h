@@ -38,6 +38,7 @@ private:
     void expireAfter(float seconds);
     void removeAndNotifyParent();
     void adaptToZoom();
+    void keepClearOfTheEdges();
 
     // Each is made when it is first needed.
     stage::Label* label_ = nullptr;
@@ -45,6 +46,7 @@ private:
     stage::Sprite* foodBackground_ = nullptr;
     stage::Sprite* pointer_ = nullptr;
 
+    stage::Node* slide_ = nullptr;    // holds the balloon and the foods, but not the pointer
     stage::Node* balloon_ = nullptr;  // holds the label and the backgrounds
     stage::Node* foodRow_ = nullptr;
     bool textMode_ = false;

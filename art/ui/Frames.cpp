@@ -29,7 +29,7 @@ void drawTitledPanel(Canvas& c, bool closePressed) {
     c.fill(rect(kRim, kBand - 4, w, 7), kAwning.line());
     c.fill(rect(kRim, kBand - 3, w, 4.5), vertical(kBand - 3, kBand + 2, kYellow, kGold));
 
-    // A long title ends 60 points from the edge.
+    // A long title ends 72 points from the edge.
     key(c, {c.width() - 56, 13, 44, 44}, 12, kCream, kWood, closePressed);
     c.fill(crossShape().scaled(0.57).moved(c.width() - 34, 32 + (closePressed ? kTravel : 0)), kAwning.dark(0.1));
 }

@@ -1,10 +1,14 @@
 // The tutorial's steps are played in tests/scenarios/features/.
 #include "core/UTLanguage.h"
+#include "engine/render/NineSlice.h"
 #include "engine/text/Label.h"
 #include "features/BVNewbeGuide.h"
 #include "tests/features/RunningGame.h"
 #include "tests/playtest/Screen.h"
 #include "ui/UIMain.h"
+#include "world/BVScene.h"
+#include "world/BVTiledMap.h"
+#include "world/VWMachineSlot.h"
 
 namespace {
 
@@ -49,6 +53,29 @@ TEST_F(Tutorial, ASickCustomerSkipsTheHospitalChapterWhenThereIsACartAlready) {
     enter("given ext 1 hospital1 0\ngiven ext 1 sickCustomer3 0\ngiven cart 1001\ngiven patient 1001 1");
     EXPECT_TRUE(game.waitUntil([] { return guide().isGuideDone(); }, 30));
     EXPECT_FALSE(UIMain::getInstance()->isDialogShowing());
+}
+
+// When the chef asks for the plot behind the new counter, the plot is to be seen beside her and her speech box.
+TEST_F(Tutorial, ThePlotThatTheChefAsksForStandsClearOfHerDialog) {
+    game.run("given consent\nawait 20 scene cover\nenter\nawait 3 texts G欢迎1");
+    for (const char* page : {"G欢迎2", "G欢迎3", "G欢迎4", "G欢迎5", "G欢迎5.1", "G欢迎6", "G欢迎7"})
+        game.run(std::string("tap 500 400\nawait 2 texts ") + page);
+    game.run(
+        "tap 500 400\nwait 8\ntap-object VWCheckout\nwait 1\ntap-text 完成按钮\nawait 3 texts G生产线解开\nwait 1");
+
+    VWMachineSlot* slot = BVScene::getInstance()->getMachineSlot(0, 0);
+    ASSERT_NE(slot, nullptr);
+    const stage::Rect hitArea = slot->getHitArea();
+    const stage::Node* map = BVScene::getInstance()->map();
+    const stage::Rect plot{map->toWorld(hitArea.origin()), hitArea.size() * map->scale()};
+    int covers = 0;
+    for (const stage::Sprite* sprite : playtest::shown<stage::Sprite>()) {
+        const bool speaks = sprite->frameName().starts_with("portrait_") || sprite->frameName() == "frame_dialogue";
+        if (!speaks) continue;
+        ++covers;
+        EXPECT_FALSE(sprite->worldBox().intersects(plot)) << sprite->frameName();
+    }
+    EXPECT_EQ(covers, 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/Lifetime.h"
+#include "core/UTLanguage.h"
 #include "core/UTMath.h"
 #include "core/events/AccountEvents.h"
 #include "core/events/FeatureEvents.h"
@@ -11,7 +12,9 @@
 #include "core/events/SceneEvents.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "features/BVTurboMode.h"
 #include "model/BVGameModel.h"
 #include "tests/playtest/Driver.h"
@@ -193,6 +196,65 @@ TEST_F(Hud, OverlappingFlightsReturnTheTopBarToItsPlace) {
     game.wait(0.5);
     EXPECT_EQ(bar->zOrder(), restingZ);
     EXPECT_EQ(bar->children().size(), children);
+}
+
+// The amount of a collected coin is a puff where it lay: it grows and fades in one, and is gone with the coin's flight.
+TEST_F(Hud, AmountOfACollectedCoinGrowsAndFadesAtOnce) {
+    UITop* bar = hud->topBar();
+    DropVO drop{.x = 500, .y = 300, .amount = 64};
+    bar->flyDrop(DROP_COIN, &drop, false, false);
+    const auto amount = [bar]() -> Label* {
+        for (Node* child : bar->children()) {
+            if (auto* label = dynamic_cast<Label*>(child); label && label->text() == "64") return label;
+        }
+        return nullptr;
+    };
+    game.wait(0.2);
+    ASSERT_NE(amount(), nullptr);
+    EXPECT_GT(amount()->scale(), 1.5f);
+    EXPECT_LT(amount()->scale(), 2.5f);
+    EXPECT_LT(amount()->opacity(), 170);
+    EXPECT_GT(amount()->opacity(), 80);
+    game.wait(0.25);
+    EXPECT_EQ(amount(), nullptr);
+}
+
+// The TV man's two buttons stand inside his speech box with room around them, and apart from each other.
+TEST_F(Hud, TvManButtonsKeepClearOfTheirBox) {
+    openDialog()->showTVMan();
+    game.wait(1);
+    Rect box;
+    std::vector<Rect> buttons;
+    for (const Node* node : playtest::shown<Node>()) {
+        if (const auto* frame = dynamic_cast<const NineSlice*>(node); frame && frame->frameName() == "frame_dialogue")
+            box = frame->worldBox();
+        if (const auto* button = dynamic_cast<const BVButton*>(node))
+            buttons.push_back(button->parent()->toWorldTransform().apply(button->getHitArea()));
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    constexpr float kRoom = 10;
+    for (const Rect& button : buttons) {
+        EXPECT_GE(button.x - box.x, kRoom);
+        EXPECT_GE(box.maxX() - button.maxX(), kRoom);
+        EXPECT_GE(button.y - box.y, kRoom);
+    }
+    EXPECT_GE(std::max(buttons[0].x, buttons[1].x) - std::min(buttons[0].maxX(), buttons[1].maxX()), kRoom);
+}
+
+// The TV man's tip runs its sentences together where the language writes no space between them.
+TEST_F(Hud, TvManTipSpacesItsSentencesAsTheLanguageDoes) {
+    for (const auto& [language, joint] : {std::pair{UTLanguage::LANG_ZH, "。再"}, {UTLanguage::LANG_EN, ". Watch"}}) {
+        UTLanguage::setLang(language);
+        auto* dialog = openDialog();
+        dialog->showTVMan();
+        game.wait(0.5);
+        const auto labels = playtest::shown<Label>();
+        EXPECT_TRUE(std::ranges::any_of(labels, [&](const Label* label) {
+            return label->text().find(joint) != std::string::npos;
+        })) << joint;
+        dialog->removeFromParent();
+        game.wait(0.2);
+    }
 }
 
 TEST_F(Hud, AccountantPaysEveryTipAfterAPause) {

@@ -16,6 +16,7 @@
 #include "ui/UIAlertLabel.h"
 #include "ui/UICommonProgressBar.h"
 #include "ui/UIHints.h"
+#include "ui/UIPanelBase.h"
 #include "ui/UIPanelStack.h"
 #include "ui/UIProgressShield.h"
 #include "ui/UIShelf.h"
@@ -217,6 +218,26 @@ TEST_F(Widgets, APanelsFrameSwallowsTouchesAndEndsAtItsNewSize) {
     EXPECT_EQ(panel->frame_->size(), Size(900, 400));
 }
 
+// The close mark stands in the title band's corner; a title, short or long, keeps clear of it and in the middle.
+TEST_F(Widgets, APanelsTitleKeepsClearOfTheCloseMark) {
+    static constexpr float kWidth = 365;
+    struct Narrow : UIPanelBase {
+        bool init() { return UIPanelBase::init(kWidth, 554); }
+        void title(const std::string& text) { titleLabel_->setText(text); }
+        using UIPanelBase::titleLabel_;
+    };
+    auto* panel = open<Narrow>();
+    constexpr float kCloseMarkEdge = kWidth / 2 - 56;
+    for (const char* title : {"Locked slot", "Platz gesperrt", "Emplacement verrouillé", "未解锁"}) {
+        panel->title(title);
+        const Rect text = panel->titleLabel_->textBounds();
+        const float right = panel->titleLabel_->toWorld({text.maxX(), text.y}).x - panel->toWorld({0, 0}).x;
+        const float left = panel->titleLabel_->toWorld(text.origin()).x - panel->toWorld({0, 0}).x;
+        EXPECT_LE(right, kCloseMarkEdge - 12) << title;
+        EXPECT_NEAR(left, -right, 1) << title;
+    }
+}
+
 TEST_F(Widgets, ToastsStackAndGiveTheirPlaceBack) {
     for (const float y : {448, 423, 398}) {
         auto* toast = make_auto<UIAlertLabel>();
@@ -283,6 +304,21 @@ TEST_F(Widgets, ANodeHasOneHintOfAKindWhichGoesWithIt) {
     button->removeFromParent();
     wait(0.1);
     EXPECT_FALSE(bubble);
+}
+
+// On a button with a price the fingertip comes down to the right of the figures, which the glove would cover.
+TEST_F(Widgets, ATutorialHandLeavesAPriceReadable) {
+    for (const int price : {60, 100, 3000, 30000}) {
+        auto* button = ui::addButton(scene, {.type = BTN_YELLOW_CASH, .centre = {568, 300}, .size = {313, 85}});
+        button->setVal(price);
+        const UIHand* hand = UIHandHelper::castTo(button);
+        const Label* value = button->getValLabel();
+        const float figuresEnd = value->toWorld({value->textBounds().maxX(), 0}).x;
+        EXPECT_GT(hand->position().x, figuresEnd) << price;
+        EXPECT_GE(hand->position().x, button->getHitArea().maxX() - 105) << price;
+        button->removeFromParent();
+        wait(0.1);
+    }
 }
 
 TEST_F(Widgets, ATapSelectsATabButNotInTheGapBetweenTwo) {

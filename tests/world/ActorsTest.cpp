@@ -201,6 +201,24 @@ TEST_F(Actors, AReusedCartBubbleStaysWhereItWas) {
     EXPECT_EQ(label->worldBox().origin(), usual + Vec2(150, 150));
 }
 
+// A bubble slides out from under the HUD's side buttons and into the screen, and follows its speaker back.
+TEST_F(Actors, ABubbleKeepsClearOfTheSideButtonsAndTheScreensEdge) {
+    const float width = stage::visibleSize().width;
+    walker->headChat("Is there anything on the menu without toast?", true, true);
+    const stage::Label* label = playtest::shown<stage::Label>().at(0);
+    const float middle = label->worldBox().centre().x - walker->position().x;
+    for (const float x : {width - 10, 5.f}) {
+        walker->setPosition({x, 300});
+        wait(0.1);
+        const stage::Rect box = label->worldBox();
+        EXPECT_LE(box.maxX(), width - 90) << x;
+        EXPECT_GE(box.x, 8) << x;
+    }
+    walker->setPosition({width / 2, 300});
+    wait(0.1);
+    EXPECT_FLOAT_EQ(label->worldBox().centre().x, width / 2 + middle);
+}
+
 TEST_F(Actors, AVehicleKeepsItsDepthUpToDateAndVanishesAtItsGoal) {
     const stage::Ref<VWVehicle> car = make_auto<VWVehicle>(DIR_DOWN_LEFT, Vec2(5, 0));
     car->move({5, 18});

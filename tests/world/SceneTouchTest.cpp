@@ -1,9 +1,11 @@
 // Taps, gestures and edit mode, through the touches that a player makes.
 #include "boardgame/VWMPGNpc.h"
+#include "core/Lifetime.h"
 #include "core/events/SceneEvents.h"
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
 #include "tests/world/OpenRestaurant.h"
+#include "ui/UIAlert.h"
 #include "ui/UIMain.h"
 #include "world/VWCustomer.h"
 #include "world/VWDecoration.h"
@@ -167,6 +169,43 @@ TEST_F(SceneTouch, ADragScrollsNearTheEdgeAndEndsWithARebuild) {
     input().touchesMoved({{0, middle}});
     input().touchesEnded({{0, middle}});
     EXPECT_FALSE(scene().isScheduled("IfNeedScreenMovementChecker"));
+}
+
+// A panel that opens during a gesture takes the world's touches from then on: the map stays still under it, the finger
+// taps nothing when it lifts, and a machine that was being dragged goes home.
+TEST_F(SceneTouch, APanelThatOpensStopsTheGestureUnderIt) {
+    open("given restaurant 1 1 0");
+    UIMain* hud = UIMain::getInstance();
+    const Vec2 point{500, 300};
+    const Vec2 start = map().position();
+    input().touchesBegan({{0, point}});
+    input().touchesMoved({{0, point + Vec2(40, 0)}});
+    EXPECT_EQ(map().position(), start + Vec2(40, 0));
+    hud->showPanelOnStack(make_auto<UIAlert>());
+    input().touchesMoved({{0, point + Vec2(120, 30)}});
+    input().touchesEnded({{0, point + Vec2(120, 30)}});
+    EXPECT_EQ(map().position(), start + Vec2(40, 0));
+    hud->popAllPanels();
+    game.wait(1);
+
+    input().touchesBegan({{0, point}});
+    hud->showPanelOnStack(make_auto<UIAlert>());
+    input().touchesEnded({{0, point}});
+    EXPECT_THAT(heard, IsEmpty());
+    hud->popAllPanels();
+    game.wait(1);
+
+    game.run("hold-object 1.1 VWFoodMachine\nexpect mode edit");
+    const Vec2 machine =
+        map().toWorld(scene().getMachineById(model().getMachineBySlotId(0, 0)->id)->getHitArea().centre());
+    const Vec2 before = map().position();
+    input().touchesBegan({{0, machine}});
+    input().touchesMoved({{0, {20, machine.y}}});
+    hud->showPanelOnStack(make_auto<UIAlert>());
+    game.wait(0.3);
+    EXPECT_EQ(map().position(), before);
+    EXPECT_FALSE(scene().isScheduled("IfNeedScreenMovementChecker"));
+    input().touchesEnded({{0, {20, machine.y}}});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "panels/shop/UISaveMigrationPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "engine/base/Format.h"
@@ -69,6 +72,7 @@ void UISaveMigrationPanel::addServerButtons() {
             addButton({.centre = centre, .size = {200, 80}}, [this, server] { onClickServerButton(server); }));
         ++place;
     }
+    if (!buttons_.empty()) captionSize_ = buttons_.front()->getLabel()->fontSize();
 }
 
 void UISaveMigrationPanel::showServerList() {
@@ -85,6 +89,17 @@ void UISaveMigrationPanel::showServerList() {
         if (!isCurrent && ticks <= kFastTicks) button->setFntColor(kFast);
         if (!isCurrent && ticks >= kSlowTicks) button->setFntColor(kSlow);
     }
+    evenCaptions();
+}
+
+void UISaveMigrationPanel::evenCaptions() {
+    float scale = 1;
+    for (BVButton* button : buttons_) {
+        Label* caption = button->getLabel();
+        caption->setFontSize(captionSize_);
+        scale = std::min(scale, caption->fit().scale);
+    }
+    for (BVButton* button : buttons_) button->getLabel()->setFontSize(std::floor(captionSize_ * scale));
 }
 
 void UISaveMigrationPanel::doSpeedTest() {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
 #include "engine/platform/Files.h"
@@ -205,6 +207,21 @@ TEST_F(AccountPanels, MigrationMeasuresWhenReopenedDuringASpeedTest) {
     hud().popAllPanels();
     hud().showPanelOnStack(make_auto<UISaveMigrationPanel>());
     game.run("wait 1\nexpect texts not has ms)\nawait 3 texts has ms)");
+}
+
+// A long region name does not make its button's writing smaller than its neighbours'.
+TEST_F(AccountPanels, MigrationWritesEveryRegionAtOneSize) {
+    enter();
+    hud().showPanelOnStack(make_auto<UISaveMigrationPanel>());
+    game.run("await 3 texts has ms)");
+    std::set<float> sizes;
+    for (BVButton* button : playtest::shown<BVButton>()) {
+        const stage::Label* caption = button->getLabel();
+        if (!caption->text().ends_with("ms)")) continue;
+        EXPECT_FALSE(caption->fit().overflows) << caption->text();
+        sizes.insert(caption->fontSize() * caption->fit().scale);
+    }
+    EXPECT_EQ(sizes.size(), 1u);
 }
 
 TEST_F(AccountPanels, APlayerOutOfTimeSeesOnlyTheRealNameFormUntilVerified) {

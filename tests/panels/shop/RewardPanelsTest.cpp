@@ -8,6 +8,7 @@
 #include "core/events/RestaurantEvents.h"
 #include "engine/events/Input.h"
 #include "engine/platform/Audio.h"
+#include "engine/text/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "features/BVIAPModel.h"
 #include "features/BVTaskModel.h"
@@ -16,6 +17,7 @@
 #include "panels/shop/IAPTabView.h"
 #include "panels/shop/UIBNpcSpecPanel.h"
 #include "panels/shop/UIGiftPanel.h"
+#include "panels/shop/UIIAPLi.h"
 #include "panels/shop/UIInsufficientPromoptionPanel.h"
 #include "panels/shop/UINewIAPPanel.h"
 #include "panels/shop/UITaskLi.h"
@@ -62,6 +64,28 @@ protected:
     UIMain* hud = nullptr;
     BVGameModel* model = nullptr;
 };
+
+// What a member of staff does stands on their card at its own size, in two lines at most, in every language.
+TEST_F(RewardPanels, EveryStaffCardSaysWhatItDoesInTwoLines) {
+    enter();
+    for (int lang = UTLanguage::LANG_EN; lang <= UTLanguage::LANG_ID; ++lang) {
+        UTLanguage::setLang(static_cast<UTLanguage::eLang>(lang));
+        for (const char* staff : {"accountant", "chef", "harvester", "lobbymanager", "scientist", "secretary"}) {
+            auto* card = make_auto<UIIAPLi>();
+            card->showNpcTry(staff);
+            const std::string description = tr(stage::format("bnpc_%s_desc", staff));
+            int found = 0;
+            for (const Node* child : card->children()) {
+                const auto* label = dynamic_cast<const Label*>(child);
+                if (!label || label->text() != description) continue;
+                ++found;
+                EXPECT_EQ(label->fit().scale, 1) << lang << " " << description;
+                EXPECT_LE(label->lineCount(), 2) << lang << " " << description;
+            }
+            EXPECT_EQ(found, 1) << lang << " " << staff;
+        }
+    }
+}
 
 TEST_F(RewardPanels, OfferIsTheSmallestPackThatCoversTheShortfall) {
     enter();
