@@ -68,6 +68,6 @@ void BVAdBoostModel::watchFinish() {
     stage::audio::resumeMusic();
     BVGameModel* model = BVGameModel::getInstance();
     const int booth = std::exchange(booth_, 0);
-    model->getExtData(ext::kAdBoost)->setValFor(buildFieldName(kLastView, booth), static_cast<int>(stage::unixTime()));
+    model->getExtData(ext::kAdBoost)->setValFor(buildFieldName(kLastView, booth), stage::unixTime());
     model->addExtValue(ext::kAdBoost, buildFieldName(kViewsToday, booth), 1);
 }

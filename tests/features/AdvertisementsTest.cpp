@@ -21,7 +21,7 @@ constexpr int kDay = 86400;
 
 class Advertisements : public RunningGame {
 protected:
-    Advertisements() {
+    explicit Advertisements(playtest::Options options = {}) : RunningGame(std::move(options)) {
         enter();
         game.waitUntil(AdManager::IsRewardReady, 1);
     }
@@ -66,7 +66,13 @@ TEST_F(Advertisements, FiveProgrammesPayTheirRewardTheSixthDoubleAndTheSeventhCo
     EXPECT_GT(model().getTVManNextReward(), reward);
 }
 
-TEST_F(Advertisements, ABoothGetsThreeViewsADayAndASkippedOneGivesNothing) {
+// Before 2^31 seconds (19 January 2038) and after it.
+class BoothAds : public Advertisements, public testing::WithParamInterface<std::int64_t> {
+protected:
+    BoothAds() : Advertisements({.time = GetParam()}) {}
+};
+
+TEST_P(BoothAds, ABoothGetsThreeViewsADayAndASkippedOneGivesNothing) {
     int rewards = 0;
     booth.watchBegin(1, [&] { ++rewards; });
     skip();
@@ -85,6 +91,9 @@ TEST_F(Advertisements, ABoothGetsThreeViewsADayAndASkippedOneGivesNothing) {
     game.away(kDay);
     EXPECT_TRUE(booth.isAdWatchable(1));
 }
+
+INSTANTIATE_TEST_SUITE_P(Years, BoothAds, testing::Values(support::kStartTime, std::int64_t{2208988800}),
+                         [](const auto& info) { return info.index == 0 ? "In2025" : "In2040"; });
 
 TEST_F(Advertisements, ADecorationIsOfferedOnlyOnRequestAndThreeTimesADay) {
     game.run("wait 61\nexpect nodes not VWAdBubble");

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/BVGameModel.h"
@@ -11,6 +12,8 @@
 
 class RunningGame : public testing::Test {
 protected:
+    explicit RunningGame(playtest::Options options = {}) : game(std::move(options)) {}
+
     static BVGameModel& model() { return *BVGameModel::getInstance(); }
 
     // A restaurant past its tutorial, with one machine and nobody in it unless the `given` lines say otherwise.
