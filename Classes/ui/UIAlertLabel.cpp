@@ -12,10 +12,12 @@ using namespace stage;
 namespace {
 
 constexpr float kSpacing = 25;
-// The backing lets the panel under a toast show through, dimmed, while the toast reads clearly over it.
+// A toast passes over panels' titles and names. Its text and the slim backing hugging it are both see-through, so
+// that what lies under it still shows while the toast reads over it.
 constexpr const char* kBackingFrame = "mainframe_1_transparent";
-constexpr std::uint8_t kBackingOpacity = 150;
-constexpr Size kBackingMargin{36, 10};
+constexpr std::uint8_t kBackingOpacity = 40;
+constexpr std::uint8_t kTextOpacity = 150;
+constexpr Size kBackingMargin{20, 4};
 
 float toastOffsetY = 0;
 
@@ -32,6 +34,7 @@ bool UIAlertLabel::init() {
     toastLabel_->setOutline(palette::kAlert, 2);
     toastLabel_->setDimensions({screen.width, 0});
     toastLabel_->setHAlign(HAlign::centre);
+    toastLabel_->setOpacity(kTextOpacity);
     backing_ = ui::addFrame(this, {.frame = kBackingFrame, .anchor = anchor::kCentre, .z = -1});
     backing_->setOpacity(kBackingOpacity);
     backing_->setVisible(false);

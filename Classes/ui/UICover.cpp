@@ -11,6 +11,7 @@
 #include "engine/base/Random.h"
 #include "engine/events/Input.h"
 #include "engine/render/ColorLayer.h"
+#include "engine/render/NineSlice.h"
 #include "engine/widgets/Button.h"
 #include "panels/shop/UIPrivicyPolicesPanel.h"
 #include "ui/Backdrop.h"
@@ -28,6 +29,12 @@ constexpr int kBackgroundZOrder = -10000;
 constexpr int kLockZOrder = 1;
 constexpr int kPanelStackZOrder = 100000;
 constexpr int kMaskOpacity = 100;
+// The dishes bob through the status text's band, and the text fades in and out. A backing that does not blink lies
+// between them, so that no dish is ever seen across the text.
+constexpr int kContinueBackingZOrder = -1;
+constexpr const char* kContinueBackingFrame = "whiteBG";
+constexpr int kContinueBackingOpacity = 225;
+constexpr Size kContinueBackingMargin{30, 8};
 // Marks the panels that a tap on the mask leaves open.
 constexpr int kSurvivesMaskTag = 1;
 
@@ -114,6 +121,14 @@ void UICover::addContinueLabel() {
     continueLabel_ = ui::addLabel(
         this, {.key = "自动登陆中", .size = 80, .box = {size().width / 2 - 200, 100, 400, 80}, .bold = true});
     continueLabel_->setOutline(color::kBlack, 4);
+    const Rect band = continueLabel_->boundingBox();
+    NineSlice* backing =
+        ui::addFrame(this, {.frame = kContinueBackingFrame,
+                            .box = {band.centre(), Size{band.width + 2 * kContinueBackingMargin.width,
+                                                        band.height + 2 * kContinueBackingMargin.height}},
+                            .anchor = anchor::kCentre,
+                            .z = kContinueBackingZOrder});
+    backing->setOpacity(kContinueBackingOpacity);
     continueLabel_->run(act::forever(act::sequence({act::fadeOut(1), act::fadeIn(1)})));
 }
 

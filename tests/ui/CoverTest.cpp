@@ -1,6 +1,9 @@
 // The screens before the game, where a scenario cannot reach: other editions, and outcomes that our server never has.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "core/Events.h"
 #include "core/Lifetime.h"
 #include "core/UTLanguage.h"
@@ -8,6 +11,7 @@
 #include "engine/base/Format.h"
 #include "engine/events/Input.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/NineSlice.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -21,6 +25,7 @@
 #include "ui/UIAlert.h"
 #include "ui/UICover.h"
 #include "ui/UILoading.h"
+#include "ui/UITitle.h"
 
 using namespace stage;
 using playtest::shown;
@@ -215,6 +220,40 @@ TEST(Cover, TheEditionsLogoutWarnsAndClosesTheGame) {
                 wait 2.5
                 expect texts has 请手动重启
                 await 1 scene ended)");
+}
+
+TEST(Cover, NoDishIsSeenAcrossTheBlinkingStatusText) {
+    playtest::Driver game;
+    game.run("await 20 texts 点击继续\nwait 2");
+    std::set<int> labelOpacities;
+    std::set<int> backingOpacities;
+    // The text blinks and the dishes bob, both with a period of two seconds.
+    for (int moment = 0; moment < 20; ++moment, game.wait(0.1)) {
+        SCOPED_TRACE(moment);
+        const std::vector<Node*> drawn = playtest::shownNodes();
+        const auto label = std::ranges::find_if(drawn, [](Node* node) {
+            auto* text = dynamic_cast<Label*>(node);
+            return text && text->text() == tr("点击继续");
+        });
+        ASSERT_NE(label, drawn.end());
+        const Rect band = (*label)->worldBox();
+        const auto backing = std::ranges::find_if(drawn, [&](Node* node) {
+            const Rect box = node->worldBox();
+            return dynamic_cast<NineSlice*>(node) && box.contains(band.origin()) &&
+                   box.contains({band.maxX(), band.maxY()});
+        });
+        ASSERT_NE(backing, drawn.end());
+        EXPECT_LT(backing, label);
+        labelOpacities.insert((*label)->displayedColor().a);
+        backingOpacities.insert((*backing)->displayedColor().a);
+        for (auto dish = drawn.begin(); dish != drawn.end(); ++dish) {
+            if (dynamic_cast<UICuisine*>((*dish)->parent()) && (*dish)->worldBox().intersects(band)) {
+                EXPECT_LT(dish, backing);
+            }
+        }
+    }
+    EXPECT_GT(labelOpacities.size(), 5u) << "the text no longer blinks, so the test sees nothing";
+    EXPECT_EQ(backingOpacities.size(), 1u) << "the backing blinks with the text";
 }
 
 }  // namespace

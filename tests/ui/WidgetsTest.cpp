@@ -5,6 +5,7 @@
 #include "core/UTLanguage.h"
 #include "engine/events/Input.h"
 #include "engine/render/DrawNode.h"
+#include "engine/render/NineSlice.h"
 #include "engine/scene/Director.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollView.h"
@@ -246,6 +247,38 @@ TEST_F(Widgets, ToastsStackAndGiveTheirPlaceBack) {
     }
     wait(4);
     EXPECT_EQ(make_auto<UIAlertLabel>()->y(), 448);
+}
+
+TEST_F(Widgets, AToastLetsWhatLiesUnderItShowAndDriftsFromItsOwnPlace) {
+    auto* toast = make_auto<UIAlertLabel>();
+    toast->showAlert("Das Lokal ist voll. Mehr Maschinen, mehr Platz.");
+    scene->addChild(toast);
+    const float middle = visibleSize().width / 2;
+    EXPECT_EQ(toast->position(), Vec2(middle, 448));
+
+    Label* text = nullptr;
+    NineSlice* backing = nullptr;
+    for (const auto& child : toast->children()) {
+        if (auto* label = dynamic_cast<Label*>(child.get())) text = label;
+        if (auto* frame = dynamic_cast<NineSlice*>(child.get())) backing = frame;
+    }
+    ASSERT_TRUE(text && backing);
+    EXPECT_TRUE(backing->isVisible());
+    EXPECT_LT(backing->zOrder(), 0);
+    const Rect written = text->toParentTransform().apply(text->textBounds());
+    const Rect behind = backing->boundingBox();
+    EXPECT_TRUE(behind.contains(written.origin()) && behind.contains({written.maxX(), written.maxY()}));
+    // Neither the text nor its backing hides a panel's title or names beneath them.
+    EXPECT_GT(backing->opacity(), 0);
+    EXPECT_LT(backing->opacity(), 128);
+    EXPECT_LT(text->opacity(), 255);
+
+    wait(3.75f);
+    ASSERT_NE(toast->parent(), nullptr);
+    EXPECT_EQ(toast->x(), middle);
+    EXPECT_NEAR(toast->y(), 485, 1);
+    wait(0.2f);
+    EXPECT_EQ(toast->parent(), nullptr);
 }
 
 TEST_F(Widgets, ACountdownReportsItsRatioAndTime) {

@@ -6,9 +6,12 @@
 #include "engine/base/Format.h"
 #include "engine/platform/Audio.h"
 #include "model/BVGameModel.h"
+#include "panels/restaurant/UIMachineProgressPanel.h"
 #include "panels/restaurant/UIUnavalibleFoodPanel.h"
 #include "tests/playtest/Driver.h"
+#include "tests/playtest/Screen.h"
 #include "ui/UIMain.h"
+#include "ui/UIPortraitDialog.h"
 
 namespace {
 
@@ -108,6 +111,24 @@ TEST_F(LinePanels, APanelWhoseMachineIsGoneTakesAndGivesNoMoney) {
     cash = model().cash;
     game.run("tap-text 升级按钮\nwait 1\nexpect machines 0");
     EXPECT_EQ(model().cash, cash);
+}
+
+TEST_F(LinePanels, AMachineFinishedFromItsPanelLeavesTheChefsDialogAlone) {
+    enter("given restaurant 1 1 0\ngiven cash 30000");
+    game.run("tap-object VWMachineSlot\nwait 1\ntap-text 解锁按钮\nwait 1\ntap-object VWMachineSlot\nwait 1");
+    game.run("tap-nth-text 3 建造按钮\nwait 1\ntap-object VWFoodMachine 2\nwait 1\ntap-text 立即完成按钮\nwait 1");
+    game.run("tap-object VWFoodMachine 2\nwait 1\nexpect panels UIMachineProgressPanel\ntap-text 完成按钮");
+
+    // The dialog opens at once; the panel must not be seen closing under it, nor stay on the stack.
+    int framesWithDialog = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        game.step();
+        if (playtest::shown<UIPortraitDialog>().empty()) continue;
+        ++framesWithDialog;
+        EXPECT_THAT(playtest::shown<UIMachineProgressPanel>(), testing::IsEmpty()) << "frame " << frame;
+    }
+    EXPECT_EQ(framesWithDialog, 40);
+    game.run("expect panels empty\nexpect texts machine_desc_2_1");
 }
 
 TEST_F(LinePanels, TheSauceTooltipLastsAsLongAsTheTouch) {
