@@ -12,12 +12,11 @@ using namespace stage;
 namespace {
 
 constexpr float kSpacing = 25;
-// A toast passes over panels' titles and names. Its text and the slim backing hugging it are both see-through, so
-// that what lies under it still shows while the toast reads over it.
+// A toast passes over panels' titles and names. The slim, see-through backing hugging its text lets it read over any
+// panel, while the rest of the panel, and dimly what lies under the text, still shows.
 constexpr const char* kBackingFrame = "mainframe_1_transparent";
-constexpr std::uint8_t kBackingOpacity = 40;
-constexpr std::uint8_t kTextOpacity = 150;
-constexpr Size kBackingMargin{20, 4};
+constexpr std::uint8_t kBackingOpacity = 120;
+constexpr Size kBackingMargin{24, 6};
 
 float toastOffsetY = 0;
 
@@ -34,7 +33,6 @@ bool UIAlertLabel::init() {
     toastLabel_->setOutline(palette::kAlert, 2);
     toastLabel_->setDimensions({screen.width, 0});
     toastLabel_->setHAlign(HAlign::centre);
-    toastLabel_->setOpacity(kTextOpacity);
     backing_ = ui::addFrame(this, {.frame = kBackingFrame, .anchor = anchor::kCentre, .z = -1});
     backing_->setOpacity(kBackingOpacity);
     backing_->setVisible(false);

@@ -32,9 +32,9 @@ constexpr int kMaskOpacity = 100;
 // The dishes bob through the status text's band, and the text fades in and out. A backing that does not blink lies
 // between them, so that no dish is ever seen across the text.
 constexpr int kContinueBackingZOrder = -1;
-constexpr const char* kContinueBackingFrame = "whiteBG";
-constexpr int kContinueBackingOpacity = 225;
-constexpr Size kContinueBackingMargin{30, 8};
+constexpr const char* kContinueBackingFrame = "mainframe_1_transparent";
+constexpr int kContinueBackingOpacity = 150;
+constexpr Size kContinueBackingMargin{36, 6};
 // Marks the panels that a tap on the mask leaves open.
 constexpr int kSurvivesMaskTag = 1;
 

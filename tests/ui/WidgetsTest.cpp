@@ -268,10 +268,10 @@ TEST_F(Widgets, AToastLetsWhatLiesUnderItShowAndDriftsFromItsOwnPlace) {
     const Rect written = text->toParentTransform().apply(text->textBounds());
     const Rect behind = backing->boundingBox();
     EXPECT_TRUE(behind.contains(written.origin()) && behind.contains({written.maxX(), written.maxY()}));
-    // Neither the text nor its backing hides a panel's title or names beneath them.
+    // The toast reads whole, and its backing lets what lies under it show through.
     EXPECT_GT(backing->opacity(), 0);
     EXPECT_LT(backing->opacity(), 128);
-    EXPECT_LT(text->opacity(), 255);
+    EXPECT_EQ(text->opacity(), 255);
 
     wait(3.75f);
     ASSERT_NE(toast->parent(), nullptr);
