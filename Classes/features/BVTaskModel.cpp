@@ -124,7 +124,7 @@ void BVTaskModel::refreshTasks() {
 }
 
 void BVTaskModel::loadRunningMiniTasks() {
-    const int count = std::min<int>(model().getExtValue(ext::kMiniTasks, kRunningCount), kMaxRunning);
+    const int count = std::min<int>(saturated(model().getExtValue(ext::kMiniTasks, kRunningCount)), kMaxRunning);
     for (int index = 0; index < count; ++index) readMiniTaskVOByIndex(index);
 }
 
@@ -146,7 +146,7 @@ void BVTaskModel::readMiniTaskVOByIndex(int index) {
 
 void BVTaskModel::saveRunningList() {
     BVExtVO* record = model().getExtData(ext::kMiniTasks);
-    const int generated = record->getValFor(kGeneratedCount);
+    const int generated = saturated(record->getValFor(kGeneratedCount));
     record->clear();
     record->setValFor(kGeneratedCount, generated);
     record->setValFor(kRunningCount, static_cast<int>(running_.size()));

@@ -69,9 +69,9 @@ void BVTaskModel::start(TaskVO& task) {
 
 void BVTaskModel::loadProgress(TaskVO& task) {
     const BVExtVO* progress = model().getExtData(ext::kMiniTaskProgress);
-    task.count = progress->getValFor(countKey(task));
-    if (targetsCustomers(task.key)) task.target = progress->getValFor(targetKey(task), kDefaultCustomer);
-    if (task.key == kHaveSauce) task.target = progress->getValFor(targetKey(task), kDefaultSauce);
+    task.count = saturated(progress->getValFor(countKey(task)));
+    if (targetsCustomers(task.key)) task.target = saturated(progress->getValFor(targetKey(task), kDefaultCustomer));
+    if (task.key == kHaveSauce) task.target = saturated(progress->getValFor(targetKey(task), kDefaultSauce));
     task.hasTarget = targetsCustomers(task.key) || task.key == kHaveSauce || task.key == kShareScreenshot;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/Scheduler.h"
 #include "features/BVTaskModel.h"
 #include "model/BVGameModel.h"
+#include "model/ModelSupport.h"
 
 namespace {
 
@@ -44,11 +45,11 @@ BVTurboMode::BVTurboMode() {
 }
 
 int BVTurboMode::getPart() const {
-    return model().getExtValue(ext::kTurbo, kPart);
+    return saturated(model().getExtValue(ext::kTurbo, kPart));
 }
 
 int BVTurboMode::getMax() const {
-    return model().getExtValue(ext::kTurbo, kMax, kFirstTarget);
+    return saturated(model().getExtValue(ext::kTurbo, kMax, kFirstTarget));
 }
 
 void BVTurboMode::pickSome(int parts) {

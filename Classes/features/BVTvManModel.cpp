@@ -31,7 +31,7 @@ bool BVTvManModel::isTVWatchable() {
 }
 
 int BVTvManModel::getLeftProgramsToday() const {
-    return kProgramsPerDay - BVGameModel::getInstance()->getExtValue(ext::kTVMan, kWatchedToday);
+    return kProgramsPerDay - saturated(BVGameModel::getInstance()->getExtValue(ext::kTVMan, kWatchedToday));
 }
 
 void BVTvManModel::watchBegin() {

@@ -5,6 +5,7 @@
 #include "core/ThinkingDataBridge.h"
 #include "engine/base/Format.h"
 #include "model/BVGameModel.h"
+#include "model/ModelSupport.h"
 #include "world/BVScene.h"
 
 namespace {
@@ -78,7 +79,7 @@ bool BVGameModel::decoGift(const std::string& resId, int mutantId) {
 }
 
 int BVGameModel::decoGetMutant(int x, int y, const std::string& resId) {
-    return getExtValue(ext::kDecorationVariants, placeKey(x, y, resId));
+    return saturated(getExtValue(ext::kDecorationVariants, placeKey(x, y, resId)));
 }
 
 void BVGameModel::decoSetMutant(int x, int y, const std::string& resId, int mutantId) {
@@ -110,6 +111,6 @@ std::string BVGameModel::getCurrentFloorFileName() {
 }
 
 BVDecorationVO* BVGameModel::getCurrentFloorVO() {
-    floor_.mutantId = getExtValue(ext::kFloor, kFloorVariant);
+    floor_.mutantId = saturated(getExtValue(ext::kFloor, kFloorVariant));
     return &floor_;
 }

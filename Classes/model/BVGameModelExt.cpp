@@ -55,7 +55,7 @@ bool BVGameModel::setExtValue(int id, const std::string& key, std::int64_t value
 }
 
 int BVGameModel::addExtValue(int id, const std::string& key, int amount) {
-    const int value = saturated(getExtValue(id, key) + amount);
+    const int value = saturated(std::int64_t{saturated(getExtValue(id, key))} + amount);
     setExtValue(id, key, value);
     return value;
 }

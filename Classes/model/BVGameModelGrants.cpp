@@ -57,7 +57,7 @@ void BVGameModel::minesLineSpeedUpPack(bool super) {
 }
 
 int BVGameModel::getLineSpeedUpPackCount(bool super) const {
-    return getExtValue(ext::kSpeedUpPacks, packKey(super));
+    return saturated(getExtValue(ext::kSpeedUpPacks, packKey(super)));
 }
 
 std::vector<int> BVGameModel::unboostedLines() const {
@@ -98,7 +98,7 @@ bool BVGameModel::hasGotWelcomePack() const {
 }
 
 int BVGameModel::getMpgTicketCount() const {
-    return getExtValue(ext::kTickets, kTicketsKey, kStarterTickets);
+    return saturated(getExtValue(ext::kTickets, kTicketsKey, kStarterTickets));
 }
 
 void BVGameModel::collectMpgTickets(int count) {
@@ -177,10 +177,10 @@ void BVGameModel::logUserProperties() {
     ThinkingDataBridge::setUserPorpertyOnce("create_time", std::to_string(gameTime()));
     ThinkingDataBridge::setUserPorperty("last_login_time", gameTime());
     ThinkingDataBridge::addUserPorperty("total_login", 1);
-    ThinkingDataBridge::setUserPorperty("recurit_customer_count", stats->getValFor("customer_recurit_num"));
-    ThinkingDataBridge::setUserPorperty("resell_customer_count", stats->getValFor("customer_resell_num"));
-    ThinkingDataBridge::setUserPorperty("cus_income_total", stats->getValFor("customer_income_total"));
-    ThinkingDataBridge::setUserPorperty("cus_cost_total", stats->getValFor("customer_recurit_price"));
+    ThinkingDataBridge::setUserPorperty("recurit_customer_count", saturated(stats->getValFor("customer_recurit_num")));
+    ThinkingDataBridge::setUserPorperty("resell_customer_count", saturated(stats->getValFor("customer_resell_num")));
+    ThinkingDataBridge::setUserPorperty("cus_income_total", saturated(stats->getValFor("customer_income_total")));
+    ThinkingDataBridge::setUserPorperty("cus_cost_total", saturated(stats->getValFor("customer_recurit_price")));
     ThinkingDataBridge::setUserPorperty("restaurant_level", level);
     ThinkingDataBridge::setUserPorperty("line_unlocked", getLineCount());
     ThinkingDataBridge::setUserPorperty("population", getCustomerCapacity());

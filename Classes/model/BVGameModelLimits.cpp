@@ -101,7 +101,7 @@ bool BVGameModel::isSaveContainsRealNameId() {
 }
 
 int BVGameModel::getSaveRealNameBirthDay() {
-    return getExtValue(ext::kRealName, kBirthday, kNoBirthday);
+    return saturated(getExtValue(ext::kRealName, kBirthday, kNoBirthday));
 }
 
 void BVGameModel::setSaveRealNameBirthDay(int birthday) {
@@ -185,7 +185,7 @@ void BVGameModel::countMinorSecond() {
 }
 
 int BVGameModel::getDailyPlayTime() {
-    return getExtValue(ext::kPlayLimits, kMinorWindow.playedKey);
+    return saturated(getExtValue(ext::kPlayLimits, kMinorWindow.playedKey));
 }
 
 void BVGameModel::setDailyPlayTime(int seconds) {
@@ -193,7 +193,7 @@ void BVGameModel::setDailyPlayTime(int seconds) {
 }
 
 int BVGameModel::getWeeklyPlayTime() {
-    return getExtValue(ext::kPlayLimits, kGuestWindow.playedKey);
+    return saturated(getExtValue(ext::kPlayLimits, kGuestWindow.playedKey));
 }
 
 void BVGameModel::setWeeklyPlayTime(int seconds) {
@@ -201,7 +201,7 @@ void BVGameModel::setWeeklyPlayTime(int seconds) {
 }
 
 int BVGameModel::getPaymentValue() {
-    return getExtValue(ext::kPlayLimits, kPaid);
+    return saturated(getExtValue(ext::kPlayLimits, kPaid));
 }
 
 void BVGameModel::setPaymentValue(int yuan) {

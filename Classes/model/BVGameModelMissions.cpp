@@ -26,7 +26,7 @@ void assign(BVMissionVO& mission, int type) {
 
 void BVGameModel::loadMission() {
     mission = {};
-    if (missionRefresh() > 0) assign(mission, getExtValue(ext::kMission, kMissionType));
+    if (missionRefresh() > 0) assign(mission, saturated(getExtValue(ext::kMission, kMissionType)));
 }
 
 int BVGameModel::missionRefresh() {

@@ -3,6 +3,7 @@
 
 #include "core/IapTables.h"
 #include "model/BVGameModel.h"
+#include "model/ModelSupport.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void BVGameModel::onTVManPlayed() {
 }
 
 int BVGameModel::getTVManNextReward() const {
-    const int plays = getExtValue(ext::kTVManPlays, kTVManPlays);
+    const int plays = saturated(getExtValue(ext::kTVManPlays, kTVManPlays));
     int reward = 0;
     for (const TVManRewardInfo& step : tables.tvManRewards) {
         if (step.times <= plays) reward = step.reward;
@@ -54,7 +55,7 @@ int BVGameModel::getTVManNextReward() const {
 }
 
 int BVGameModel::getRestTimesToNextLevel() const {
-    const int plays = getExtValue(ext::kTVManPlays, kTVManPlays);
+    const int plays = saturated(getExtValue(ext::kTVManPlays, kTVManPlays));
     for (const TVManRewardInfo& step : tables.tvManRewards) {
         if (step.times > plays) return step.times - plays;
     }

@@ -74,7 +74,7 @@ void BVGameModel::updateGameLengthForSecond() {
 }
 
 int BVGameModel::getGameLengthForSecond() const {
-    return getExtValue(ext::kGameLengthAndTrials, kGameLength);
+    return saturated(getExtValue(ext::kGameLengthAndTrials, kGameLength));
 }
 
 void BVGameModel::clearGameLength() {

@@ -31,7 +31,7 @@ void BVGameModel::loadLineSauces() {
     for (const auto& [lineX, line] : lines) {
         line->sauces.clear();
         for (int place = 0; place < kMaxSaucePlaces; ++place) {
-            putSauceOnLine(record->getValFor(placeKey(lineX, place), -1), lineX);
+            putSauceOnLine(saturated(record->getValFor(placeKey(lineX, place), -1)), lineX);
         }
     }
 }
@@ -103,7 +103,7 @@ std::string BVGameModel::getSauceResIdByMachineDetailId(int detailedId) const {
 }
 
 int BVGameModel::getUnlockedStackNumByLineX(int lineX) const {
-    return getExtValue(ext::kLineSaucePlaces, placeCountKey(lineX), kFreeSaucePlaces);
+    return saturated(getExtValue(ext::kLineSaucePlaces, placeCountKey(lineX), kFreeSaucePlaces));
 }
 
 int BVGameModel::getUnlockStackCost(int lineX) const {

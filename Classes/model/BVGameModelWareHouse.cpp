@@ -31,9 +31,9 @@ void BVGameModel::loadWareHouseData() {
     const BVExtVO* record = getExtData(ext::kWareHouse);
     wareHouse = {};
     wareHouse.locked = record->getValFor(kLockedKey, wareHouse.locked) != 0;
-    wareHouse.capacity = record->getValFor(kCapacityKey, wareHouse.capacity);
+    wareHouse.capacity = saturated(record->getValFor(kCapacityKey, wareHouse.capacity));
     wareHouse.multiItem = record->getValFor(kMultiItemKey, wareHouse.multiItem) != 0;
-    wareHouse.unlockNeeds = record->getValFor(kUnlockNeedsKey, wareHouse.unlockNeeds);
+    wareHouse.unlockNeeds = saturated(record->getValFor(kUnlockNeedsKey, wareHouse.unlockNeeds));
     loadSauceStacks();
     for (BVFoodMachineVO* machine : sauceMachines()) {
         machine->productionStart = record->getValFor(std::to_string(machine->id));

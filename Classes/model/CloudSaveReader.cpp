@@ -24,6 +24,9 @@ constexpr int kMaxDepth = 20;
 // No row of a restaurant comes near either.
 constexpr std::uint64_t kMaxRecordBytes = 1 << 20;
 constexpr std::uint64_t kMaxTextBytes = 64 << 10;
+// The game keeps row ids in 32 bits, and the ids that it gives out go on from the largest so far. A restaurant hands
+// out far fewer than this bound, which leaves every file that passes room to grow.
+constexpr std::int64_t kMaxRowId = std::int64_t{1} << 30;
 
 constexpr std::uint8_t kInteriorTablePage = 5;
 constexpr std::uint8_t kLeafTablePage = 13;
@@ -238,9 +241,14 @@ std::optional<std::map<std::string, std::uint64_t, std::less<>>> readSchema(Page
     return roots;
 }
 
+bool isRowId(std::int64_t id) {
+    return id >= -kMaxRowId && id <= kMaxRowId;
+}
+
 bool isIdCounter(const CloudRow& row) {
     const std::string* table = row.size() == 2 ? textIn(row, 0) : nullptr;
-    return table && findTable(*table) && std::holds_alternative<std::int64_t>(row[1]);
+    const auto* counter = table ? std::get_if<std::int64_t>(&row[1]) : nullptr;
+    return counter && findTable(*table) && *counter >= 0 && isRowId(*counter);
 }
 
 }  // namespace
@@ -261,7 +269,7 @@ std::optional<CloudTables> readCloudDatabase(ByteView database) {
         std::vector<CloudRow>& rows = tables[name];
         const bool read = pages.walk(root, [&](std::int64_t rowid, ByteView payload) {
             auto row = decodeRecord(payload, columns);
-            if (!row || rows.size() == maxRows) return false;
+            if (!row || rows.size() == maxRows || (shape && !isRowId(rowid))) return false;
             if (!shape && !isIdCounter(*row)) return false;
             if (shape) {
                 // The first column is the row id itself, which SQLite keeps out of the record.

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <climits>
+
 #include "engine/platform/Settings.h"
 #include "model/BVLineVO.h"
 #include "model/SaveSecrets.h"
@@ -281,6 +283,14 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
                           fmt::format("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < {}) "
                                       "INSERT INTO customer (id) SELECT i FROM n;",
                                       save::findTable("customer")->maxRows + 1))},
+        // The game's ids are 32-bit: neither may the file's ids be beyond that, nor the next id that it gives out.
+        {"a row id beyond 32 bits",
+         stock::cloudFile(stock + kStockRestaurant + "INSERT INTO customer (id) VALUES (1), (4294967297);")},
+        {"an id counter at the end of 32 bits",
+         stock::cloudFile(stock + kStockRestaurant + "INSERT INTO sqlite_sequence VALUES ('customer', 2147483647);")},
+        {"an id counter at the end of 64 bits",
+         stock::cloudFile(stock + kStockRestaurant +
+                          "INSERT INTO sqlite_sequence VALUES ('customer', 9223372036854775807);")},
         // A record whose header claims more than it holds passes SQLite's integrity check.
         {"a damaged record",
          cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant +
@@ -370,6 +380,15 @@ TEST_F(SaveStore, ExtValuesBeyondTheRangeReadAsItsNearestEnd) {
         model.loadExtData();
         EXPECT_EQ(model.checkSaveVersion(), playable) << stored;
     }
+
+    // What the game counts in 32 bits takes the nearest end of those, never what the low bits happen to be.
+    editSave({"INSERT OR REPLACE INTO ext VALUES (36, 'MPG_TICKET_COUNT:4294967297;')",
+              "INSERT OR REPLACE INTO ext VALUES (35, 'LINE_SPEED_UP_NORMAL:-4294967297;')"});
+    model.loadExtData();
+    EXPECT_EQ(model.getMpgTicketCount(), INT_MAX);
+    EXPECT_EQ(model.getLineSpeedUpPackCount(false), INT_MIN);
+    EXPECT_EQ(model.addExtValue(ext::kTickets, "MPG_TICKET_COUNT", 1), INT_MAX);
+    EXPECT_EQ(model.addExtValue(40, "b", 1), INT_MAX);
 }
 
 TEST_F(SaveStore, ANewerClientsSaveIsNeitherPlayedNorMigrated) {
