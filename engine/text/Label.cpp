@@ -19,12 +19,19 @@ bool isControl(char32_t code) {
     return code < ' ';
 }
 
+// What a pass over the text draws: the letters, or an outline or shadow behind them, which an emoji in colour gives
+// as its shape alone.
+struct Ink {
+    float outline = 0;
+    bool behind = false;
+};
+
 // Draws glyphs of one size and colour. A label at rest and upright gets them at their exact size in pixels, set on the
 // pixel grid; one that is turned or changing its scale gets the next larger of a few sizes, and filtering does the
 // rest.
 class GlyphPainter {
 public:
-    GlyphPainter(Renderer& renderer, const Affine& toWorld, const Font& font, float em, float outline, bool steady)
+    GlyphPainter(Renderer& renderer, const Affine& toWorld, const Font& font, float em, Ink ink, bool steady)
         : renderer_(renderer), toWorld_(toWorld), font_(font), em_(em), density_(renderer.pixelsPerPoint()) {
         const float scale = std::max(std::hypot(toWorld.a, toWorld.b), std::hypot(toWorld.c, toWorld.d));
         const float exact = std::max(em * scale * density_.y, 1.f);
@@ -34,13 +41,22 @@ public:
         const float size =
             std::min(steady ? exact : std::exp2(std::ceil(2 * std::log2(exact)) / 2), kLargestRasterSize);
         style_.size = std::lround(size * GlyphStyle::kSteps);
-        style_.outline = std::lround(outline / em * style_.size);
+        style_.outline = std::lround(ink.outline / em * style_.size);
+        style_.silhouette = ink.behind;
     }
 
     void draw(char32_t code, Vec2 pen, Color color) {
         const Affine toWorld = onGrid_ ? placeOnGrid(pen) : toWorld_ * Affine{em_, 0, 0, em_, pen.x, pen.y};
         const Glyph glyph = font_.glyph(code, style_);
         renderer_.drawImage({glyph.texture, color}, glyph.source, toWorld, glyph.area);
+    }
+
+    void draw(std::u32string_view cluster, Vec2 pen, Color color) {
+        const Affine toWorld = onGrid_ ? placeOnGrid(pen) : toWorld_ * Affine{em_, 0, 0, em_, pen.x, pen.y};
+        for (const Glyph& glyph : font_.clusterGlyphs(cluster, style_)) {
+            const Color paint = glyph.coloured ? color::kWhite.withAlpha(color.a) : color;
+            renderer_.drawImage({glyph.texture, paint}, glyph.source, toWorld, glyph.area);
+        }
     }
 
 private:
@@ -68,6 +84,9 @@ private:
 struct Label::Typeset {
     std::u32string text;
     std::vector<float> advances;
+    // Of each character that begins a cluster the font draws as one, its length; 0 elsewhere.
+    std::vector<std::uint8_t> clusters;
+    std::vector<char> joinsNext;
     float em = 0;
     TextLayout layout;
 };
@@ -141,8 +160,14 @@ Rect Label::textBounds() const {
 
 Label::Fit Label::fit() const {
     const Typeset& set = typeset();
-    const auto isMissing = [this](char32_t code) { return !isControl(code) && !font().has(code); };
-    const int missing = static_cast<int>(std::ranges::count_if(set.text, isMissing));
+    int missing = 0;
+    for (size_t i = 0; i < set.text.size(); ++i) {
+        if (set.clusters[i] > 0) {
+            i += set.clusters[i] - 1;
+        } else {
+            missing += !isControl(set.text[i]) && !font().has(set.text[i]);
+        }
+    }
     return {set.layout.scale, set.layout.overflows, set.layout.splitsWord, missing};
 }
 
@@ -159,9 +184,24 @@ const Label::Typeset& Label::typeset() const {
     set.text = decodeUtf8(text_);
     std::ranges::replace(set.text, U'\t', U' ');
     set.em = bitmapFont_ ? bitmapFont_->fixedSize() : fontSize_;
-    for (const char32_t code : set.text) set.advances.push_back(isControl(code) ? 0 : font().advance(code) * set.em);
-    set.layout = TextLayout::of(
-        {set.text, set.advances, font().lineHeight() * set.em, dimensions_, overflow_ == Overflow::shrink});
+    const std::u32string_view text = set.text;
+    set.clusters.assign(text.size(), 0);
+    for (size_t i = 0; i < text.size();) {
+        const Cluster cluster = font().clusterAt(text.substr(i));
+        if (cluster.length == 0) {
+            set.advances.push_back(isControl(text[i]) ? 0 : font().advance(text[i]) * set.em);
+            ++i;
+            continue;
+        }
+        if (set.joinsNext.empty()) set.joinsNext.assign(text.size(), false);
+        set.clusters[i] = static_cast<std::uint8_t>(cluster.length);
+        set.advances.push_back(cluster.advance * set.em);
+        set.advances.resize(set.advances.size() + cluster.length - 1, 0);
+        std::fill_n(set.joinsNext.begin() + static_cast<std::ptrdiff_t>(i), cluster.length - 1, true);
+        i += cluster.length;
+    }
+    set.layout = TextLayout::of({set.text, set.advances, set.joinsNext, font().lineHeight() * set.em, dimensions_,
+                                 overflow_ == Overflow::shrink});
     return set;
 }
 
@@ -185,18 +225,19 @@ void Label::draw(Renderer& renderer, const Affine& toWorld) {
     const float outline = bitmapFont_ ? 0 : outlineWidth_;
     if (shadowColor_.a > 0) {
         const Affine shifted = toWorld * Affine{.tx = shadowOffset_.x, .ty = shadowOffset_.y};
-        drawLines(renderer, shifted, modulated(shadowColor_, tint), outline, steady);
+        drawLines(renderer, shifted, modulated(shadowColor_, tint), outline, steady, true);
     }
-    if (outline > 0) drawLines(renderer, toWorld, modulated(outlineColor_, tint), outline, steady);
-    drawLines(renderer, toWorld, modulated(textColor_, tint), 0, steady);
+    if (outline > 0) drawLines(renderer, toWorld, modulated(outlineColor_, tint), outline, steady, true);
+    drawLines(renderer, toWorld, modulated(textColor_, tint), 0, steady, false);
 }
 
-void Label::drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, bool steady) const {
+void Label::drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, bool steady,
+                      bool behind) const {
     const Typeset& set = typeset();
     const float scale = set.layout.scale;
     const float em = set.em * scale;
     const float lineHeight = font().lineHeight() * em;
-    GlyphPainter painter(renderer, toWorld, font(), em, outline, steady);
+    GlyphPainter painter(renderer, toWorld, font(), em, {outline, behind}, steady);
 
     float top = textTop();
     for (const TextLayout::Line& line : set.layout.lines) {
@@ -211,6 +252,12 @@ void Label::drawLines(Renderer& renderer, const Affine& toWorld, Color color, fl
             renderer.fillRect(color, toWorld, {pen.x, pen.y - kUnderlineDrop * em, width, thickness});
         }
         for (size_t i = line.begin; i < line.end; ++i) {
+            if (const size_t length = set.clusters[i]) {
+                painter.draw(std::u32string_view(set.text).substr(i, length), pen, color);
+                pen.x += set.advances[i] * scale;
+                i += length - 1;
+                continue;
+            }
             if (set.text[i] > ' ') painter.draw(set.text[i], pen, color);
             pen.x += set.advances[i] * scale;
         }
