@@ -396,7 +396,10 @@ private:
 
 bool mayBegin(char32_t code) {
     if (code < 0x80) return code == '#' || code == '*' || (code >= '0' && code <= '9');
-    return isRegional(code) || isBase(code);
+    // Every emoji but those lies in these ranges, and most text in none of them.
+    const bool inRange =
+        code == 0xA9 || code == 0xAE || (code >= 0x203C && code <= 0x3299) || (code >= 0x1F000 && code <= 0x1FFFF);
+    return inRange && (isRegional(code) || isBase(code));
 }
 
 Cluster at(std::u32string_view text, bool textFontHasFirst) {

@@ -1,5 +1,7 @@
 #include "engine/text/Label.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,14 @@ constexpr float kLargestRasterSize = 256;
 
 bool isControl(char32_t code) {
     return code < ' ';
+}
+
+// A noncharacter, or a format character that no font has, is not to be seen: a box in its place would only puzzle.
+bool isUnseen(char32_t code, const Font& font) {
+    const bool noncharacter = (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+    return isControl(code) ||
+           ((noncharacter || u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) &&
+            !font.has(code));
 }
 
 // What a pass over the text draws: the letters, or an outline or shadow behind them, which an emoji in colour gives
@@ -165,7 +175,7 @@ Label::Fit Label::fit() const {
         if (set.clusters[i] > 0) {
             i += set.clusters[i] - 1;
         } else {
-            missing += !isControl(set.text[i]) && !font().has(set.text[i]);
+            missing += !isUnseen(set.text[i], font()) && !font().has(set.text[i]);
         }
     }
     return {set.layout.scale, set.layout.overflows, set.layout.splitsWord, missing};
@@ -189,7 +199,7 @@ const Label::Typeset& Label::typeset() const {
     for (size_t i = 0; i < text.size();) {
         const Cluster cluster = font().clusterAt(text.substr(i));
         if (cluster.length == 0) {
-            set.advances.push_back(isControl(text[i]) ? 0 : font().advance(text[i]) * set.em);
+            set.advances.push_back(isUnseen(text[i], font()) ? 0 : font().advance(text[i]) * set.em);
             ++i;
             continue;
         }
@@ -251,15 +261,20 @@ void Label::drawLines(Renderer& renderer, const Affine& toWorld, Color color, fl
             const float thickness = std::max(kUnderlineThickness * em, 1.f);
             renderer.fillRect(color, toWorld, {pen.x, pen.y - kUnderlineDrop * em, width, thickness});
         }
+        // A long line, as in a text box that scrolls, is mostly out of view: its glyphs there are not even made.
+        const auto inView = [&](float advance) {
+            const Rect glyphReach{pen.x - em, top - em, advance + 2 * em, lineHeight + 2 * em};
+            return toWorld.apply(glyphReach).intersects(renderer.visibleArea());
+        };
         for (size_t i = line.begin; i < line.end; ++i) {
+            const float advance = set.advances[i] * scale;
             if (const size_t length = set.clusters[i]) {
-                painter.draw(std::u32string_view(set.text).substr(i, length), pen, color);
-                pen.x += set.advances[i] * scale;
+                if (inView(advance)) painter.draw(std::u32string_view(set.text).substr(i, length), pen, color);
                 i += length - 1;
-                continue;
+            } else if (set.text[i] > ' ' && !isUnseen(set.text[i], font()) && inView(advance)) {
+                painter.draw(set.text[i], pen, color);
             }
-            if (set.text[i] > ' ') painter.draw(set.text[i], pen, color);
-            pen.x += set.advances[i] * scale;
+            pen.x += advance;
         }
     }
 }

@@ -187,6 +187,15 @@ TEST_F(Labels, KeepAFlagWholeAndBreakBetweenFlags) {
     EXPECT_FALSE(label->fit().splitsWord);
     label->setText("\U0001F1E6\U0001F1E6\U0001F1E6 \uFFFF\uFFFE");
     EXPECT_GE(label->lineCount(), 1);
+    // A noncharacter or an unknown format character leaves no box behind.
+    label->setDimensions({});
+    label->setText("day too");
+    const Image plain = window.capture();
+    for (const char* text : {"day\uFFFF too", "day\uFDD0 too\U000E0001"}) {
+        label->setText(text);
+        EXPECT_EQ(label->fit().missingGlyphs, 0) << text;
+        EXPECT_TRUE(window.capture().pixels == plain.pixels) << text;
+    }
 }
 
 TEST_F(Labels, DrawEachEmojiAsOnePictureInColour) {
