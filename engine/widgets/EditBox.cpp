@@ -222,12 +222,17 @@ void EditBox::edited() {
 void EditBox::refresh() {
     std::u32string shown = text_;
     shown.insert(caretIndex_, composition_);
-    if (masked_) std::ranges::fill(shown, kMask);
+    size_t caret = caretIndex_ + composition_.size();
+    if (masked_) {
+        const std::vector<size_t> bounds = graphemeBounds(shown);
+        caret = std::ranges::lower_bound(bounds, caret) - bounds.begin();
+        shown.assign(bounds.size() - 1, kMask);
+    }
     placeholder_->setVisible(shown.empty());
 
     float caretX = 0;
     if (focused() == this) {
-        label_->setText(encodeUtf8(shown.substr(0, caretIndex_ + composition_.size())));
+        label_->setText(encodeUtf8(shown.substr(0, caret)));
         caretX = label_->size().width;
     }
     const float scrolled = std::max(0.f, caretX + kCaretWidth - field_->size().width);

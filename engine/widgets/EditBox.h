@@ -31,7 +31,7 @@ public:
     // Runs after every change that the player makes.
     void setOnChanged(std::function<void()> handler) { onChanged_ = std::move(handler); }
 
-    // Shows a dot for each character.
+    // Shows a dot for each character as a reader counts them: a flag is one.
     void setMasked(bool masked);
     bool isMasked() const { return masked_; }
     // In code points; what is typed beyond it is cut where a character ends, never within a flag or a family.

@@ -158,6 +158,7 @@ TEST_F(Widgets, EditBoxEditsByCharacter) {
     EXPECT_EQ(EditBox::focused(), nullptr);
 
     box->setMasked(true);
+    box->press(end);
     const Image masked = window.capture();
     box->setText("WW");
     EXPECT_TRUE(window.capture().pixels == masked.pixels);
@@ -193,7 +194,12 @@ TEST_F(Widgets, EditBoxMovesAndDeletesAWholeEmoji) {
     box->setMaxLength(5);
     box->insert("👍🏽🇩🇪");
     EXPECT_EQ(box->text(), "a👍🏽🇫🇷");
-    window.draw();
+    // A dot for each of the three.
+    box->setMasked(true);
+    box->press(end);
+    const Image masked = window.capture();
+    box->setText("abc");
+    EXPECT_TRUE(window.capture().pixels == masked.pixels);
 }
 
 TEST_F(Widgets, EditBoxTakesEveryCodePointAndAnyBytes) {
