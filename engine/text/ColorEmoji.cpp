@@ -149,7 +149,8 @@ Taps tapsFor(int sourceLength, float sourceStart, float scale, int first, int le
         const float centre = (first + k + 0.5f - shift) / scale - sourceStart;
         const int lowest = std::max(0, static_cast<int>(std::floor(centre - half)));
         const int highest = std::min(sourceLength - 1, static_cast<int>(std::floor(centre + half)));
-        taps.from.push_back(lowest);
+        // Beyond the picture there is nothing to weigh, and nowhere to point.
+        taps.from.push_back(std::min(lowest, sourceLength - 1));
         std::vector<float>& weights = taps.weights.emplace_back();
         for (int i = lowest; i <= highest; ++i) {
             const float overlap = std::min<float>(i + 1, centre + half) - std::max<float>(i, centre - half);
