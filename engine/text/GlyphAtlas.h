@@ -15,10 +15,13 @@ public:
     // The transparent margin that a glyph's image must have.
     static constexpr int kMargin = 2;
 
+    // The one that all system text shares, so that a label's glyphs are drawn from as few textures as can be.
+    static GlyphAtlas& shared();
+
     // Null when the glyph is not in the atlas.
     const Glyph* find(std::uint64_t key);
     // `area` is what the whole image covers. An empty image is a blank.
-    const Glyph& add(std::uint64_t key, const Image& image, const Rect& area);
+    const Glyph& add(std::uint64_t key, const Image& image, const Rect& area, bool coloured = false);
 
 private:
     void makeRoom(PixelSize size);

@@ -82,7 +82,9 @@ private:
     float lineStart(float lineWidth) const;
     float textTop() const;
     const Font& font() const;
-    void drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, bool steady) const;
+    // `behind` for an outline or a shadow.
+    void drawLines(Renderer& renderer, const Affine& toWorld, Color color, float outline, bool steady,
+                   bool behind) const;
 
     std::string text_;
     const Font* bitmapFont_ = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/text/ColorEmoji.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/HanForms.h"
@@ -39,8 +40,7 @@ FT_Library library() {
 }
 
 GlyphAtlas& atlas() {
-    static auto* instance = new GlyphAtlas;
-    return *instance;
+    return GlyphAtlas::shared();
 }
 
 bool isSet(const FcPattern* pattern, const char* property) {
@@ -107,6 +107,14 @@ public:
                                   (style.outline & 0xFFFF) << 8 | style.penOffset;
         const Glyph* known = atlas().find(key);
         return known ? *known : rasterise(key, character(code), style);
+    }
+
+    Cluster clusterAt(std::u32string_view text) const override {
+        return !text.empty() && emoji::mayBegin(text[0]) ? emoji::at(text, has(text[0])) : Cluster{};
+    }
+
+    std::vector<Glyph> clusterGlyphs(std::u32string_view cluster, GlyphStyle style) const override {
+        return emoji::glyphs(cluster, style);
     }
 
 private:

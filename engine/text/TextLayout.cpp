@@ -119,9 +119,11 @@ private:
     void forbidAwkwardBreaks() {
         const std::u32string& text = request_.text;
         for (size_t i = 0; i + 1 < text.size(); ++i) {
-            if (!isBlank(text[i]) && clingsToPrevious(text[i + 1])) breaks_[i] = false;
+            if ((!isBlank(text[i]) && clingsToPrevious(text[i + 1])) || joinsNext(i)) breaks_[i] = false;
         }
     }
+
+    bool joinsNext(size_t i) const { return !request_.joinsNext.empty() && request_.joinsNext[i]; }
 
     size_t endOfLine(size_t begin, float limit, bool& splitsWord) const {
         const std::u32string& text = request_.text;
@@ -130,7 +132,7 @@ private:
         for (size_t i = begin; i < text.size(); ++i) {
             if (text[i] == '\n') return i + 1;
             width += request_.advances[i];
-            if (width > limit && i > begin && !isBlank(text[i])) {
+            if (width > limit && i > begin && !isBlank(text[i]) && !joinsNext(i - 1)) {
                 if (lastBreak > begin) return lastBreak;
                 splitsWord = true;
                 return i;

@@ -18,6 +18,9 @@ struct TextLayout {
     struct Request {
         const std::u32string& text;
         const std::vector<float>& advances;  // one for each character
+        // For each character, whether the next is drawn with it (as the letters of a flag are), so that no line may
+        // come between them. Empty when there is no such pair.
+        const std::vector<char>& joinsNext;
         float lineHeight = 0;
         Size box;  // 0 is unbounded, on either axis
         bool shrink = false;

@@ -1,13 +1,16 @@
 #include "engine/widgets/EditBox.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/events/Input.h"
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Graphemes.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 
@@ -44,6 +47,19 @@ void blurOnTouchesElsewhere() {
 
 bool isControl(char32_t code) {
     return code < ' ' || code == 0x7F;
+}
+
+// Keys move and delete by what a reader takes for one character, so that no half of a flag is left behind.
+size_t graphemeBefore(const std::u32string& text, size_t at) {
+    const std::vector<size_t> bounds = graphemeBounds(text);
+    const auto after = std::ranges::lower_bound(bounds, at);
+    return after == bounds.begin() ? 0 : *std::prev(after);
+}
+
+size_t graphemeAfter(const std::u32string& text, size_t at) {
+    const std::vector<size_t> bounds = graphemeBounds(text);
+    const auto after = std::ranges::upper_bound(bounds, at);
+    return after == bounds.end() ? text.size() : *after;
 }
 
 }  // namespace
@@ -160,7 +176,11 @@ void EditBox::onExit() {
 void EditBox::insert(const std::string& text) {
     std::u32string typed = decodeUtf8(text);
     std::erase_if(typed, isControl);
-    typed.resize(std::min(typed.size(), maxLength_ - std::min(maxLength_, text_.size())));
+    const size_t room = maxLength_ - std::min(maxLength_, text_.size());
+    if (typed.size() > room) {
+        const std::vector<size_t> bounds = graphemeBounds(typed);
+        typed.resize(*std::prev(std::ranges::upper_bound(bounds, room)));
+    }
     composition_.clear();
     if (typed.empty()) return refresh();
     text_.insert(caretIndex_, typed);
@@ -178,12 +198,15 @@ void EditBox::press(EditKey key) {
     if (!composition_.empty()) return;
     const size_t length = text_.size();
     switch (key) {
-        case EditKey::backspace:
-            if (caretIndex_ > 0) text_.erase(--caretIndex_, 1);
+        case EditKey::backspace: {
+            const size_t from = graphemeBefore(text_, caretIndex_);
+            text_.erase(from, caretIndex_ - from);
+            caretIndex_ = from;
             break;
-        case EditKey::forwardDelete: text_.erase(caretIndex_, 1); break;
-        case EditKey::left: caretIndex_ -= caretIndex_ > 0; break;
-        case EditKey::right: caretIndex_ += caretIndex_ < length; break;
+        }
+        case EditKey::forwardDelete: text_.erase(caretIndex_, graphemeAfter(text_, caretIndex_) - caretIndex_); break;
+        case EditKey::left: caretIndex_ = graphemeBefore(text_, caretIndex_); break;
+        case EditKey::right: caretIndex_ = graphemeAfter(text_, caretIndex_); break;
         case EditKey::home: caretIndex_ = 0; break;
         case EditKey::end: caretIndex_ = length; break;
         case EditKey::enter: blur(); break;
@@ -199,12 +222,17 @@ void EditBox::edited() {
 void EditBox::refresh() {
     std::u32string shown = text_;
     shown.insert(caretIndex_, composition_);
-    if (masked_) std::ranges::fill(shown, kMask);
+    size_t caret = caretIndex_ + composition_.size();
+    if (masked_) {
+        const std::vector<size_t> bounds = graphemeBounds(shown);
+        caret = std::ranges::lower_bound(bounds, caret) - bounds.begin();
+        shown.assign(bounds.size() - 1, kMask);
+    }
     placeholder_->setVisible(shown.empty());
 
     float caretX = 0;
     if (focused() == this) {
-        label_->setText(encodeUtf8(shown.substr(0, caretIndex_ + composition_.size())));
+        label_->setText(encodeUtf8(shown.substr(0, caret)));
         caretX = label_->size().width;
     }
     const float scrolled = std::max(0.f, caretX + kCaretWidth - field_->size().width);

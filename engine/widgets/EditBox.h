@@ -31,10 +31,10 @@ public:
     // Runs after every change that the player makes.
     void setOnChanged(std::function<void()> handler) { onChanged_ = std::move(handler); }
 
-    // Shows a dot for each character.
+    // Shows a dot for each character as a reader counts them: a flag is one.
     void setMasked(bool masked);
     bool isMasked() const { return masked_; }
-    // In characters.
+    // In code points; what is typed beyond it is cut where a character ends, never within a flag or a family.
     void setMaxLength(size_t length) { maxLength_ = length; }
     void setFontSize(float size);
     // White at first.
@@ -47,7 +47,8 @@ public:
 
     void focus();
     void blur();
-    // Typed or pasted text, put in at the caret; control characters are dropped.
+    // Typed or pasted text, put in at the caret; control characters are dropped. Keys move and delete by what a reader
+    // takes for one character: a letter with its accents, or an emoji such as a flag.
     void insert(const std::string& text);
     // What an input method is still composing: shown at the caret, not yet part of the text.
     void compose(const std::string& text);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/render/Renderer.h"
+#include "engine/text/Font.h"
 #include "engine/text/HanForms.h"
 #include "engine/text/Utf8.h"
 #include "tests/engine/Canvas.h"
@@ -186,6 +187,91 @@ TEST_F(Labels, KeepAFlagWholeAndBreakBetweenFlags) {
     EXPECT_FALSE(label->fit().splitsWord);
     label->setText("\U0001F1E6\U0001F1E6\U0001F1E6 \uFFFF\uFFFE");
     EXPECT_GE(label->lineCount(), 1);
+    // A noncharacter or an unknown format character leaves no box behind.
+    label->setDimensions({});
+    label->setText("day too");
+    const Image plain = window.capture();
+    for (const char* text : {"day\uFFFF too", "day\uFDD0 too\U000E0001"}) {
+        label->setText(text);
+        EXPECT_EQ(label->fit().missingGlyphs, 0) << text;
+        EXPECT_TRUE(window.capture().pixels == plain.pixels) << text;
+    }
+}
+
+TEST_F(Labels, DrawEachEmojiAsOnePictureInColour) {
+    const auto isColourful = [](Color seen) {
+        return std::max({seen.r, seen.g, seen.b}) - std::min({seen.r, seen.g, seen.b}) > 60;
+    };
+    const Font& font = Font::system(false);
+    for (const char* text :
+         {"🇫🇷", "👍🏽", "👨‍👩‍👧", "😀", "🍜", "❤️", "🏴󠁧󠁢󠁳󠁣󠁴󠁿", "🇦"}) {
+        SCOPED_TRACE(text);
+        const std::u32string codes = decodeUtf8(text);
+        const Cluster cluster = font.clusterAt(codes);
+        EXPECT_EQ(cluster.length, codes.size());
+        EXPECT_GT(cluster.advance, 0.9f);
+        EXPECT_LT(cluster.advance, 1.4f);
+        window.draw();  // gives the glyphs a graphics context
+        const std::vector<Glyph> glyphs = font.clusterGlyphs(codes, {.size = 40 * GlyphStyle::kSteps});
+        ASSERT_EQ(glyphs.size(), 1u);
+        EXPECT_TRUE(glyphs[0].coloured);
+        EXPECT_GT(glyphs[0].area.width, 0.9f);
+        EXPECT_LT(glyphs[0].area.width, 1.5f);
+        EXPECT_GT(glyphs[0].area.height, 0.9f);
+        EXPECT_LT(glyphs[0].area.height, 1.5f);
+
+        Label* label = place(make<Label>(text, 40), {10, 10});
+        EXPECT_EQ(label->fit().missingGlyphs, 0);
+        EXPECT_EQ(label->size().height, 48);
+        EXPECT_NEAR(label->size().width, 40 * cluster.advance, 1);
+        const Image drawn = window.capture();
+        EXPECT_GT(count([](Color seen) { return seen != kBlack; }), 800);
+        // The family is drawn in greys.
+        if (codes.size() < 5) {
+            EXPECT_GT(count(isColourful), 300);
+        }
+        // Its text colour does not paint over the picture; its opacity does fade it.
+        label->setTextColor(kRed);
+        EXPECT_TRUE(window.capture().pixels == drawn.pixels);
+        label->setOpacity(0);
+        EXPECT_EQ(count(kBlack), 200 * 100);
+        label->removeFromParent();
+    }
+    // Text that is asked to be text, and characters that the text's font draws well, stay text.
+    for (const char* text : {"#", "7", "©", "❤", "☺︎"})
+        EXPECT_EQ(font.clusterAt(decodeUtf8(text)).length, 0u) << text;
+    EXPECT_EQ(font.clusterAt(U"7\uFE0F\u20E3").length, 3u);
+}
+
+TEST_F(Labels, OutlineAndShadowTakeTheShapeOfAnEmoji) {
+    const auto isRed = [](Color seen) { return seen.r > 200 && seen.g < 60 && seen.b < 60; };
+    Label* label = place(make<Label>("😀", 40), {20, 20});
+    const int red = count(isRed);
+    label->setOutline(kRed, 3);
+    EXPECT_GT(count(isRed), red + 200);
+    label->setOutline(kRed, 0);
+    label->setShadow(kBlue, {8, -8});
+    EXPECT_GT(count(kBlue), 150);
+}
+
+TEST_F(Labels, NeverBreakALineWithinAnEmoji) {
+    Label* label = place(make<Label>("👨‍👩‍👧", 20));
+    const float one = label->size().width;
+    // Too narrow for any of them: a line for each, whole.
+    for (const auto& [text, lines] : {std::pair{"👨‍👩‍👧", 1},
+                                      {"👍🏽👍🏽👍🏽", 3},
+                                      {"🇫🇷🇩🇪 👨‍👩‍👧x", 4}}) {
+        label->setText(text);
+        label->setDimensions({one / 2, 0});
+        EXPECT_EQ(label->lineCount(), lines) << text;
+    }
+    // Shrunk to fit, as letters would be.
+    label->setText("👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧👨‍👩‍👧");
+    label->setDimensions({2 * one, 24});
+    label->setOverflow(Label::Overflow::shrink);
+    EXPECT_EQ(label->lineCount(), 1);
+    EXPECT_NEAR(label->fit().scale, 0.5f, 0.02f);
+    EXPECT_FALSE(label->fit().overflows);
 }
 
 TEST(Utf8, RoundTripsAndReplacesWhatIsMalformed) {

@@ -93,6 +93,7 @@ protected:
         addText("Shadow", 36, {250, 360})->setShadow({0, 0, 0, 90}, {2, -2});
         addText("Underline", 24, {410, 364})->setUnderlined();
         addText("Turned", 24, {550, 355})->setRotation(-20);
+        addText("Emoji 🇫🇷 👍🏽 👨‍👩‍👧 🍜", 24, {20, 318})->setOutline(kPaper, 2);
         place(make<ColorLayer>(color::kWhite, Size{220, 70}), {660, 340});
         Label* shrunk = addText("This sentence has to shrink before it fits its box", 40, {660, 340});
         shrunk->setDimensions({220, 70});

@@ -158,6 +158,7 @@ TEST_F(Widgets, EditBoxEditsByCharacter) {
     EXPECT_EQ(EditBox::focused(), nullptr);
 
     box->setMasked(true);
+    box->press(end);
     const Image masked = window.capture();
     box->setText("WW");
     EXPECT_TRUE(window.capture().pixels == masked.pixels);
@@ -165,6 +166,40 @@ TEST_F(Widgets, EditBoxEditsByCharacter) {
     box->focus();
     box->removeFromParent();
     EXPECT_EQ(EditBox::focused(), nullptr);
+}
+
+TEST_F(Widgets, EditBoxMovesAndDeletesAWholeEmoji) {
+    using enum EditBox::EditKey;
+    auto* box = place(make<EditBox>(Size{200, 40}, nullptr));
+    box->setText("a👨‍👩‍👧🇫🇷b");
+    box->focus();
+    box->press(backspace);
+    box->press(backspace);
+    EXPECT_EQ(box->text(), "a👨‍👩‍👧");
+    box->insert("🇫🇷");
+    box->press(home);
+    box->press(right);
+    box->press(right);
+    box->insert("x");
+    EXPECT_EQ(box->text(), "a👨‍👩‍👧x🇫🇷");
+    box->press(left);
+    box->press(left);
+    box->press(forwardDelete);
+    EXPECT_EQ(box->text(), "ax🇫🇷");
+    box->press(end);
+    box->press(left);
+    box->press(backspace);
+    EXPECT_EQ(box->text(), "a🇫🇷");
+    // What is cut for the length ends where a character does.
+    box->setMaxLength(5);
+    box->insert("👍🏽🇩🇪");
+    EXPECT_EQ(box->text(), "a👍🏽🇫🇷");
+    // A dot for each of the three.
+    box->setMasked(true);
+    box->press(end);
+    const Image masked = window.capture();
+    box->setText("abc");
+    EXPECT_TRUE(window.capture().pixels == masked.pixels);
 }
 
 TEST_F(Widgets, EditBoxTakesEveryCodePointAndAnyBytes) {
