@@ -21,6 +21,8 @@ constexpr float kLongTextExtraHeight = 90;
 constexpr Size kTvHintMargin{36, 20};
 constexpr Color kSpeechColor{114, 90, 146};
 constexpr Color kTvHintColor{70, 51, 140};
+// A page counts as read once it has stood on top for as long as the dialog takes to open.
+constexpr float kReadingTime = 0.4f;
 
 Action* springUp(float grow, float squash, float settle) {
     return act::sequence({act::scaleTo(grow, 1.1f, 1.2f), act::scaleTo(squash, 1.2f, 1.1f), act::scaleTo(settle, 1)});
@@ -60,8 +62,21 @@ bool UIPortraitDialog::init() {
     container_->setScale(0.01f);
     container_->run(act::sequence({act::delay(0.1f), springUp(0.15f, 0.03f, 0.06f)}));
     // Dialogs pile up, and one portrait would look out from behind another.
-    scheduleEvery("waitForTurn", 0, [this] { setVisible(!isCoveredByLaterDialog(*this)); });
+    scheduleEvery("waitForTurn", 0, [this] { waitForTurn(); });
     return true;
+}
+
+void UIPortraitDialog::waitForTurn() {
+    const bool covered = isCoveredByLaterDialog(*this);
+    // A talk already read, with no page left and nothing to do on closing, would only be said a second time once the
+    // later dialog has gone.
+    if (covered && read_ && !pages_.empty() && isOnLastPage() && !completion_) return removeFromParent();
+    setVisible(!covered);
+    if (covered) {
+        unschedule("reading");
+    } else if (!read_ && !isScheduled("reading")) {
+        scheduleOnce("reading", kReadingTime, [this] { read_ = true; });
+    }
 }
 
 void UIPortraitDialog::placeOnScreen() {
@@ -120,6 +135,8 @@ void UIPortraitDialog::showGuideInternal(const std::string& text, bool positive)
 void UIPortraitDialog::onGuideCloseClick() {
     if (!isOnLastPage()) {
         const BVGuideData& page = pages_[++pageIndex_];
+        read_ = false;
+        unschedule("reading");
         return showGuideInternal(page.text, page.positive);
     }
     if (const auto completion = std::exchange(completion_, nullptr)) completion();

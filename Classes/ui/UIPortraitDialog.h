@@ -47,6 +47,7 @@ protected:
 
 private:
     void placeOnScreen();
+    void waitForTurn();
     void addSpeechBox();
     void showSpeech(const std::string& text, bool positive);
     void onWatchClick();
@@ -58,6 +59,8 @@ private:
     std::vector<BVGuideData> pages_;
     std::size_t pageIndex_ = 0;
     std::function<void()> completion_;
+    // Whether the player has had the page in sight long enough to read it.
+    bool read_ = false;
 };
 
 // For long texts: no button, and a tap anywhere turns the page.

@@ -145,6 +145,36 @@ TEST_P(HudAtAspect, GuideTurnsByAnyCornerOrTheBackKeyAndCompletesOnce) {
     EXPECT_TRUE(hud->canMainUITrigger());
 }
 
+TEST_F(Hud, ATalkAlreadyReadIsNotSaidAgainWhenALaterDialogCloses) {
+    const struct {
+        const char* name;
+        float readFor;
+        bool withCompletion;
+        bool pageLeft;
+        bool comesBack;
+    } cases[] = {
+        {"read", 2, false, false, false},           {"covered at once", 0, false, false, true},
+        {"glimpsed", 0.1f, false, false, true},     {"with a completion", 2, true, false, true},
+        {"with a page left", 2, false, true, true},
+    };
+    for (const auto& [name, readFor, withCompletion, pageLeft, comesBack] : cases) {
+        int completions = 0;
+        std::vector<BVGuideData> pages{{"earlier"}};
+        if (pageLeft) pages.push_back({"earlier, page 2"});
+        openDialog()->showGuide(pages, withCompletion ? std::function<void()>([&] { ++completions; }) : nullptr);
+        game.wait(readFor);
+        openDialog()->showGuide({{"later"}}, nullptr);
+        game.run("wait 0.5\nexpect texts later\nexpect texts not earlier\ntap-text 好的按钮\nwait 0.5");
+        EXPECT_EQ(hud->isDialogShowing(), comesBack) << name;
+        if (comesBack) {
+            game.run("expect texts earlier\nexpect texts not later\ntap-text 好的按钮");
+            if (pageLeft) game.run("expect texts \"earlier, page 2\"\ntap-text 好的按钮");
+        }
+        EXPECT_FALSE(hud->isDialogShowing()) << name;
+        EXPECT_EQ(completions, withCompletion ? 1 : 0) << name;
+    }
+}
+
 TEST_P(HudOnView, ThePanelStackFillsTheScreenAndIsScaledByItsAspect) {
     const auto& [view, scale] = GetParam();
     EXPECT_FLOAT_EQ(visibleSize().width, 640 * view.width / view.height);
