@@ -23,7 +23,7 @@ inline constexpr HostWords kSkipWithoutReward{
     "Нажмите Esc, чтобы пропустить, но без награды",
     "Mit Esc überspringen, dann ohne Belohnung",
     "Esc 키로 건너뛸 수 있지만 보상은 없어요",
-    "Pulsa Esc para saltarlo, sin la recompensa",
+    "Presiona Esc para saltarlo, sin la recompensa",
     "Aperte Esc para pular, sem a recompensa",
     "Appuyez sur Échap pour le passer, sans la récompense",
     "Tekan Esc untuk melewatinya, tanpa hadiah",
