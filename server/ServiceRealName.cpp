@@ -76,8 +76,7 @@ void Service::verifyRealName(Call& call) {
     if (!mayActAs(call, identity)) return call.answer(ResultCode::BadTicket);
     if (!isChineseName(name)) return call.answer(ResultCode::NameNotChinese);
     const auto birthday = birthdayOf(idNumber);
-    // The game takes the birthday as 32 bits.
-    if (!birthday || *birthday > now() || *birthday < INT32_MIN) return call.answer(ResultCode::BadIdNumber);
+    if (!birthday || *birthday > now()) return call.answer(ResultCode::BadIdNumber);
 
     store_.run("REPLACE INTO realName(identity, birthday) VALUES(?, ?)", {identity, *birthday});
     call.answer(ResultCode::Success);

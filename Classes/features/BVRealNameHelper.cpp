@@ -15,8 +15,8 @@ namespace {
 using Failure = BVRealNameHelper::Failure;
 
 // The SDK tells only adult from minor, so each gets a birthday that stands for all.
-constexpr int kAdultBirthday = 661881600;   // 1990-12-23 in UTC+8
-constexpr int kMinorBirthday = 1545494400;  // 2018-12-23 in UTC+8
+constexpr std::int64_t kAdultBirthday = 661881600;   // 1990-12-23 in UTC+8
+constexpr std::int64_t kMinorBirthday = 1545494400;  // 2018-12-23 in UTC+8
 
 constexpr const char* kChannelCannotVerifyCode = "10064";
 
@@ -25,7 +25,7 @@ constexpr float kPatience = 60;
 
 struct Answer {
     MetaResponse result;
-    int birthday = BVGameModel::kNoBirthday;
+    std::int64_t birthday = BVGameModel::kNoBirthday;
 };
 
 Answer failure(Failure code, std::string message = {}) {

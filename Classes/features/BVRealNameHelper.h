@@ -2,6 +2,7 @@
 // the law lets the player pay. The scene mediator acts on the answers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,7 +11,7 @@ struct MetaResponse;
 class BVRealNameHelper {
 public:
     // The birthday is a Unix time, or BVGameModel::kNoBirthday.
-    using Callback = std::function<void(const MetaResponse& result, int birthday)>;
+    using Callback = std::function<void(const MetaResponse& result, std::int64_t birthday)>;
 
     // The codes of a result that is not ok.
     enum Failure : int {

@@ -136,7 +136,7 @@ private:
 
     // ---- Play-time and payment limits (BVGameModelLimits.cpp) ----
 public:
-    static constexpr int kNoBirthday = -999999999;
+    static constexpr std::int64_t kNoBirthday = -999999999;
     enum PaymentAnswer : int {
         kPaymentAllowed = 0,
         kPaymentNeedsRealName = -1,
@@ -147,8 +147,8 @@ public:
 
     static bool isOpeningRealNameLimit();
     bool isSaveContainsRealNameId();
-    int getSaveRealNameBirthDay();
-    void setSaveRealNameBirthDay(int birthday);
+    std::int64_t getSaveRealNameBirthDay();
+    void setSaveRealNameBirthDay(std::int64_t birthday);
     void cleanLocalRealNameInfo();
     int getAge();  // -1 without a birthday
     bool isReleasedRealNameReward();

@@ -100,11 +100,11 @@ bool BVGameModel::isSaveContainsRealNameId() {
     return getSaveRealNameBirthDay() != kNoBirthday;
 }
 
-int BVGameModel::getSaveRealNameBirthDay() {
-    return saturated(getExtValue(ext::kRealName, kBirthday, kNoBirthday));
+std::int64_t BVGameModel::getSaveRealNameBirthDay() {
+    return getExtValue(ext::kRealName, kBirthday, kNoBirthday);
 }
 
-void BVGameModel::setSaveRealNameBirthDay(int birthday) {
+void BVGameModel::setSaveRealNameBirthDay(std::int64_t birthday) {
     UIMain::getInstance()->setRealNameBtnShow(false);
     setExtValue(ext::kRealName, kBirthday, birthday);
 }

@@ -21,7 +21,7 @@ public:
     using Continuation = std::function<void()>;
     using Callback = std::function<void(MetaResponse)>;
     using TextCallback = std::function<void(MetaResponse, std::string)>;
-    using BirthdayCallback = std::function<void(MetaResponse, int birthday)>;
+    using BirthdayCallback = std::function<void(MetaResponse, std::int64_t birthday)>;
     using RewardCallback = std::function<void(MetaResponse, std::string reward, int rewardId)>;
     // recordTime: "none" without a cloud save, empty after a failure, else saveTime as local date and time.
     using RecordCallback = std::function<void(std::string recordTime, std::int64_t saveTime, MetaResponse)>;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kHeartBeatKey[] = "HeartBeat";
 constexpr stage::Timing kHeartBeatTiming{.interval = 1, .delay = 60};
-constexpr int kEarliestBirthday = -999999998;  // one less means "no birthday" in the save
+constexpr std::int64_t kEarliestBirthday = -999999998;  // one less means "no birthday" in the save
 constexpr int kVerifiedByDeviceMark = 123;
 constexpr std::uint8_t kNotVerifiedFlag = 1;
 constexpr std::size_t kUnusedQueryBytes = 5;
@@ -22,8 +22,9 @@ BVHttpClient* antiAddictionClient() {
     return BVHttpClient::getInstanceWithUrl(serversettings::antiAddictionUrl());
 }
 
-int readBirthday(NetPack& pack) {
-    return std::max(static_cast<std::int32_t>(pack.readI64()), kEarliestBirthday);
+// The whole of the field: a birthday after 2038 does not fit in 32 bits.
+std::int64_t readBirthday(NetPack& pack) {
+    return std::max(pack.readI64(), kEarliestBirthday);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void BVNetworkService::realNameIdentify(const std::string& name, const std::stri
     };
     antiAddictionClient()->CallRpcByUrl(RpcEnum::RealName, write, [=, this](NetPack& pack, MetaResponse response) {
         parseError(pack, response);
-        const int birthday = readBirthday(pack);
+        const std::int64_t birthday = readBirthday(pack);
         if (!requireWholeReply(pack, response)) return callback(response, 0);
         rememberVerifiedDevice();
         callback(response, birthday);
@@ -47,7 +48,7 @@ void BVNetworkService::realNameIdentify(const std::string& name, const std::stri
 void BVNetworkService::queryRealNameIdentification(BirthdayCallback callback) {
     const auto onReply = [=, this](NetPack& pack, MetaResponse response) {
         parseError(pack, response);
-        const int birthday = readBirthday(pack);
+        const std::int64_t birthday = readBirthday(pack);
         pack.readBytes(kUnusedQueryBytes);
         pack.readString();
         const std::uint8_t flags = pack.readU8();

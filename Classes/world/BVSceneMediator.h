@@ -2,6 +2,7 @@
 // scene. Each section below is one topic with a source file of its own.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -174,12 +175,12 @@ public:
 
 private:
     void startPlayTimeLimitChecker();
-    void onBirthdayQueried(const MetaResponse& result, int birthday);
+    void onBirthdayQueried(const MetaResponse& result, std::int64_t birthday);
     void retryBirthdayQuery();
     void markNotRealName();
     void idInputCallback(const std::string& name, const std::string& idNumber);
-    void onRealNameVerified(const MetaResponse& result, int birthday);
-    void storeBirthday(int birthday);
+    void onRealNameVerified(const MetaResponse& result, std::int64_t birthday);
+    void storeBirthday(std::int64_t birthday);
     // Once for each save.
     void releaseRealNameIdentifyGift();
 

@@ -47,7 +47,7 @@ void BVSceneMediator::checkRealName() {
     }
 }
 
-void BVSceneMediator::onBirthdayQueried(const MetaResponse& result, int birthday) {
+void BVSceneMediator::onBirthdayQueried(const MetaResponse& result, std::int64_t birthday) {
     if (result.ok) {
         stage::settings().set("ID_HASH", 0);
         // Somebody who came to the game verified has not earned the gift.
@@ -93,7 +93,7 @@ void BVSceneMediator::idInputCallback(const std::string& name, const std::string
     BVRealNameHelper::realNameIdentify(std::bind_front(&BVSceneMediator::onRealNameVerified, this));
 }
 
-void BVSceneMediator::onRealNameVerified(const MetaResponse& result, int birthday) {
+void BVSceneMediator::onRealNameVerified(const MetaResponse& result, std::int64_t birthday) {
     UIMain* hud = UIMain::getInstance();
     hud->hideIndicator();
     if (!result.ok) return hud->showAlertBox(verificationAlert(result));
@@ -104,7 +104,7 @@ void BVSceneMediator::onRealNameVerified(const MetaResponse& result, int birthda
     startPlayTimeLimitChecker();
 }
 
-void BVSceneMediator::storeBirthday(int birthday) {
+void BVSceneMediator::storeBirthday(std::int64_t birthday) {
     model_->setSaveRealNameBirthDay(birthday);
     model_->uploadAutomatically();
 }

@@ -1,6 +1,9 @@
 #include "world/UIHeadChat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "BVResUtil.h"
 #include "core/events/SceneEvents.h"
@@ -25,11 +28,37 @@ constexpr float kFadeInSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.2f;
 constexpr float kHiddenUpToZoom = 1.55f;
 constexpr float kOpaqueFromZoom = 1.6f;
-// A balloon keeps out from under the HUD's column of side buttons on the right, and inside the screen on the left; a
-// row of foods slides only as far as its pointer still sits under it.
+// A balloon keeps out from under the HUD's column of side buttons on the right and the top bar's counters, and inside
+// the screen on the left and at the top. It slides sideways or down, whichever is the shorter way; a row of foods
+// slides sideways only as far as its pointer still sits under it, and takes the pointer down with it.
 constexpr float kSideButtonsColumn = 90;
 constexpr float kScreenMargin = 8;
 constexpr float kPointerRoom = 24;
+
+// The counters of the top bar, from the screen's top corners: cash on the left; renqi on the right, and the tickets
+// below it.
+struct Counter {
+    bool onTheRight;
+    Rect fromTheCorner;  // x to the inside, y down from the top edge to the counter's top
+};
+constexpr Counter kTopBarCounters[] = {
+    {false, {0, 0, 274, 56}},
+    {true, {0, 0, 274, 56}},
+    {true, {0, 61, 174, 56}},
+};
+
+std::vector<Rect> topBarCounters(Size screen) {
+    std::vector<Rect> counters;
+    for (const auto& [onTheRight, at] : kTopBarCounters) {
+        const float x = onTheRight ? screen.width - at.x - at.width : at.x;
+        counters.push_back({x, screen.height - at.y - at.height, at.width, at.height});
+    }
+    return counters;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
 
 bool contains(const UIHeadChat::Names& names, const std::string& name) {
     return std::ranges::find(names, name) != names.end();
@@ -197,20 +226,58 @@ void UIHeadChat::update(float seconds) {
 }
 
 void UIHeadChat::keepClearOfTheEdges() {
-    slide_->setX(0);
+    slide_->setPosition({});
+    if (pointer_) pointer_->setY(0);
     const Sprite* background = textMode_ ? textBackground_ : foodBackground_;
     if (!background || !background->isVisible() || !isVisible() || background->size().width <= 0) return;
+    if (!isSpeakerOnScreen()) return;
+
+    const Size screen = visibleSize();
     const Rect box = background->worldBox();
-    const float right = visibleSize().width - kSideButtonsColumn;
-    float shift = 0;
-    if (box.maxX() > right) shift = right - box.maxX();
-    if (box.x + shift < kScreenMargin) shift = kScreenMargin - box.x;
+    const std::vector<Rect> counters = topBarCounters(screen);
     // A text has no pointer to keep under it.
-    if (!textMode_) {
-        const float most = std::max(0.f, box.width / 2 - kPointerRoom);
-        shift = std::clamp(shift, -most, most);
+    const float most = textMode_ ? screen.width : std::max(0.f, box.width / 2 - kPointerRoom);
+    const auto fits = [&](Vec2 shift) {
+        const Rect moved{box.x + shift.x, box.y + shift.y, box.width, box.height};
+        if (std::abs(shift.x) > most || moved.maxX() > screen.width - kSideButtonsColumn) return false;
+        if (moved.x < kScreenMargin || moved.maxY() > screen.height - kScreenMargin) return false;
+        return std::ranges::none_of(counters, [&](const Rect& counter) { return overlaps(moved, counter); });
+    };
+
+    // The ways out: to either side of each counter, inside the screen's sides, and below each counter and the top edge.
+    std::vector<float> across{0, screen.width - kSideButtonsColumn - box.maxX(), kScreenMargin - box.x};
+    std::vector<float> down{0, std::min(0.f, screen.height - kScreenMargin - box.maxY())};
+    for (const Rect& counter : counters) {
+        across.push_back(counter.x - kScreenMargin - box.maxX());
+        across.push_back(counter.maxX() + kScreenMargin - box.x);
+        down.push_back(std::min(0.f, counter.y - kScreenMargin - box.maxY()));
     }
-    slide_->setX(shift * background->size().width / box.width);
+    std::optional<Vec2> best;
+    for (const float x : across) {
+        for (const float y : down) {
+            const Vec2 shift{x, y};
+            if (fits(shift) && (!best || std::abs(x) + std::abs(y) < std::abs(best->x) + std::abs(best->y))) {
+                best = shift;
+            }
+        }
+    }
+    // Nowhere is clear, as on a narrow screen: the left edge matters most, since a text reads from there.
+    if (!best) {
+        float x = std::min(0.f, screen.width - kSideButtonsColumn - box.maxX());
+        if (box.x + x < kScreenMargin) x = kScreenMargin - box.x;
+        best = Vec2{std::clamp(x, -most, most), 0};
+    }
+
+    const Vec2 local{best->x * background->size().width / box.width, best->y * background->size().height / box.height};
+    slide_->setPosition(local);
+    if (pointer_) pointer_->setY(local.y);
+}
+
+// A bubble whose speaker has left the screen goes with it rather than waiting at the edge.
+bool UIHeadChat::isSpeakerOnScreen() const {
+    const VWObject* speaker = followed_.get();
+    const Node* where = speaker && speaker->parent() ? static_cast<const Node*>(speaker) : this;
+    return where->parent() && Rect({}, visibleSize()).contains(where->parent()->toWorld(where->position()));
 }
 
 void UIHeadChat::adaptToZoom() {

@@ -39,6 +39,7 @@ private:
     void removeAndNotifyParent();
     void adaptToZoom();
     void keepClearOfTheEdges();
+    bool isSpeakerOnScreen() const;
 
     // Each is made when it is first needed.
     stage::Label* label_ = nullptr;
@@ -46,7 +47,7 @@ private:
     stage::Sprite* foodBackground_ = nullptr;
     stage::Sprite* pointer_ = nullptr;
 
-    stage::Node* slide_ = nullptr;    // holds the balloon and the foods, but not the pointer
+    stage::Node* slide_ = nullptr;    // holds the balloon and the foods; the pointer follows it only down
     stage::Node* balloon_ = nullptr;  // holds the label and the backgrounds
     stage::Node* foodRow_ = nullptr;
     bool textMode_ = false;

@@ -57,7 +57,7 @@ protected:
     // Born at noon on 2 June, so that today is the birthday.
     void setAge(int years) {
         std::tm born{.tm_hour = 12, .tm_mday = 2, .tm_mon = 5, .tm_year = 125 - years};
-        model.setSaveRealNameBirthDay(static_cast<int>(timegm(&born)));
+        model.setSaveRealNameBirthDay(timegm(&born));
     }
 
     // The first check anchors the windows and the next one moves them on, each clearing the counters.

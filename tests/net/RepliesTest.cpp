@@ -153,6 +153,9 @@ TEST_F(Replies, RealNames) {
 
     servers.answer(162, kOk + i64(-1000000000) + u8(0));
     EXPECT_EQ(OUTCOME(realNameIdentify("n", "1", done)).number, -999999998);
+    // Born in 2040: the whole field, not its low 32 bits, which would make 1903 of it.
+    servers.answer(162, kOk + i64(2208960000) + u8(0));
+    EXPECT_EQ(OUTCOME(realNameIdentify("n", "1", done)).number, 2208960000);
 }
 
 TEST_F(Replies, PlainTextAnswers) {

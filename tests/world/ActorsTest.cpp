@@ -203,20 +203,41 @@ TEST_F(Actors, AReusedCartBubbleStaysWhereItWas) {
 
 // A bubble slides out from under the HUD's side buttons and into the screen, and follows its speaker back.
 TEST_F(Actors, ABubbleKeepsClearOfTheSideButtonsAndTheScreensEdge) {
-    const float width = stage::visibleSize().width;
+    const auto [width, height] = stage::visibleSize();
+    // The top bar's counters as the HUD lays them out: cash at the top left, renqi at the top right, tickets below it.
+    const stage::Rect counters[] = {
+        {0, height - 56, 274, 56}, {width - 274, height - 56, 274, 56}, {width - 174, height - 117, 174, 56}};
     walker->headChat("Is there anything on the menu without toast?", true, true);
     const stage::Label* label = playtest::shown<stage::Label>().at(0);
-    const float middle = label->worldBox().centre().x - walker->position().x;
-    for (const float x : {width - 10, 5.f}) {
-        walker->setPosition({x, 300});
+    const auto bubbleAt = [&](Vec2 speaker) {
+        walker->setPosition(speaker);
         wait(0.1);
-        const stage::Rect box = label->worldBox();
-        EXPECT_LE(box.maxX(), width - 90) << x;
-        EXPECT_GE(box.x, 8) << x;
+        return label->worldBox();
+    };
+    const Vec2 open{width / 2, 300};
+    const Vec2 middle = bubbleAt(open).centre() - open;
+
+    for (const Vec2 speaker : {Vec2(width - 10, 300), Vec2(5, 300), Vec2(width - 60, height - 100),
+                               Vec2(width - 300, height - 90), Vec2(120, height - 100), Vec2(width / 2, height - 20)}) {
+        const stage::Rect box = bubbleAt(speaker);
+        EXPECT_LE(box.maxX(), width - 90) << speaker.x << "," << speaker.y;
+        EXPECT_GE(box.x, 8) << speaker.x << "," << speaker.y;
+        EXPECT_LE(box.maxY(), height - 8) << speaker.x << "," << speaker.y;
+        for (const stage::Rect& counter : counters) {
+            EXPECT_FALSE(box.x < counter.maxX() && counter.x < box.maxX() && box.y < counter.maxY() &&
+                         counter.y < box.maxY())
+                << speaker.x << "," << speaker.y;
+        }
+        // It slides no further than it must: straight down from the counters near the top, sideways at the sides.
+        if (speaker.y > 300 && speaker.x > 200 && speaker.x < width - 200) {
+            EXPECT_FLOAT_EQ(box.centre().x, speaker.x + middle.x) << speaker.x << "," << speaker.y;
+        }
     }
-    walker->setPosition({width / 2, 300});
-    wait(0.1);
-    EXPECT_FLOAT_EQ(label->worldBox().centre().x, width / 2 + middle);
+
+    // Back in the open, and with its speaker gone off the screen, it hangs over the speaker again.
+    for (const Vec2 speaker : {Vec2(width / 2, 300), Vec2(width + 300, 300), Vec2(-300, height - 100)}) {
+        EXPECT_EQ(bubbleAt(speaker).centre(), speaker + middle) << speaker.x << "," << speaker.y;
+    }
 }
 
 TEST_F(Actors, AVehicleKeepsItsDepthUpToDateAndVanishesAtItsGoal) {

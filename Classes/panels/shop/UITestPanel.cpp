@@ -101,7 +101,8 @@ void UITestPanel::addLimitControls() {
     addControl("设置到小时", {0, -480}, kSmallButton, withNumber(box, advanceToHour));
     addSetter("游戏时长/周", {128, -480}, &BVGameModel::setWeeklyPlayTime);
     addControl("清除本地实名认证信息", {256, -480}, kSmallButton, [] { model().cleanLocalRealNameInfo(); });
-    addSetter("设置出生日期", {0, -545}, &BVGameModel::setSaveRealNameBirthDay);
+    addControl("设置出生日期", {0, -545}, kSmallButton,
+               withNumber<std::int64_t>(box, [](std::int64_t birthday) { model().setSaveRealNameBirthDay(birthday); }));
     addControl("游玩时常快进", {200, -545}, {200, 60}, quit);
 }
 
