@@ -54,7 +54,7 @@ int BVTurboMode::getMax() const {
 
 void BVTurboMode::pickSome(int parts) {
     if (turboOn_) return;
-    model().getExtData(ext::kTurbo)->setValFor(kPart, std::min(getPart() + parts, getMax()));
+    model().getExtData(ext::kTurbo)->setValFor(kPart, std::min(saturated(std::int64_t{getPart()} + parts), getMax()));
     emit(N_TURBO_PICKED);
     updateData();
     if (getPart() >= getMax()) emit(N_TURBO_READY);

@@ -31,7 +31,8 @@ bool BVTvManModel::isTVWatchable() {
 }
 
 int BVTvManModel::getLeftProgramsToday() const {
-    return kProgramsPerDay - saturated(BVGameModel::getInstance()->getExtValue(ext::kTVMan, kWatchedToday));
+    const int watched = saturated(BVGameModel::getInstance()->getExtValue(ext::kTVMan, kWatchedToday));
+    return saturated(std::int64_t{kProgramsPerDay} - watched);
 }
 
 void BVTvManModel::watchBegin() {

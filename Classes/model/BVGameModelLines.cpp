@@ -1,4 +1,6 @@
 // Production lines, their slots, and where their machines stand on the map.
+#include <algorithm>
+
 #include "core/Bridge.h"
 #include "core/UTLanguage.h"
 #include "core/events/RestaurantEvents.h"
@@ -13,7 +15,7 @@ constexpr const char* kTable = "line";
 void readLine(const SaveRow& row, BVLineVO& line) {
     line.id = row.integer("id");
     line.lineX = row.integer("lineX");
-    line.numSlots = row.integer("numSlots");
+    line.numSlots = std::clamp(saturated(row.integer("numSlots")), 0, kSlotsPerLine);
     line.buildStartTimeStamp = row.integer("buildStartTimeStamp");
 }
 

@@ -56,7 +56,8 @@ void BVGameModel::loadMachineList() {
         machine.detailed = tables.machineKind(machine.detailedId);
         // A machine of a line that was skipped would serve nobody, yet make room for customers.
         const bool onKnownLine = machine.lineX == kSauceLineX || getLine(machine.lineX);
-        if (machine.detailed && onKnownLine) addMachine(machine);
+        const bool inASlot = machine.slotY >= 0 && machine.slotY < kSlotsPerLine;
+        if (machine.detailed && onKnownLine && inASlot) addMachine(machine);
     }
     for (const auto& [lineX, line] : lines) calcLineFeatures(lineX);
 }

@@ -210,7 +210,7 @@ void BVGameModel::customerExpel(BVCustomerResVO* entry) {
 
 void BVGameModel::buyCustomerResShopCapacity(int places) {
     const int price = rule::requireRenQi4CustomerResCapacity(customerResShopExtraCapacity);
-    const int capacity = customerResShopExtraCapacity + places;
+    const int capacity = saturated(std::int64_t{customerResShopExtraCapacity} + places);
     const auto write = [&] { updateRow("resturant", kRestaurantRowId, {{"customerResShopExtraCapacity", capacity}}); };
     if (!buyWithRenqi(price, write)) return;
     customerResShopExtraCapacity = capacity;

@@ -1,4 +1,5 @@
 // The restaurant's own row: its two currencies, its level, and the save that writes them once a second.
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Events.h"
@@ -32,12 +33,14 @@ void BVGameModel::loadResturantData() {
     const SaveRow& row = rows.front();
     restaurantName = row.text("name");
     realTimestamp = row.integer("realTimestamp");
-    cash = row.integer64("cash");
-    renqi = row.integer64("renqi");
+    // No purchase takes a balance below nothing, and no level is played that the data has no map and no rules for.
+    cash = std::max<std::int64_t>(row.integer64("cash"), 0);
+    renqi = std::max<std::int64_t>(row.integer64("renqi"), 0);
     promisedCash_ = promisedRenqi_ = 0;
-    level = row.integer("level");
+    level = saturated(row.integer("level"));
+    if (!tables.levels.empty()) level = std::clamp(level, tables.levels.begin()->first, tables.levels.rbegin()->first);
     lastRefreshCustomerTimestamp = row.integer("lastRefreshCustomerTimestamp");
-    customerResShopExtraCapacity = row.integer("customerResShopExtraCapacity");
+    customerResShopExtraCapacity = std::max(saturated(row.integer("customerResShopExtraCapacity")), 0);
 }
 
 std::int64_t BVGameModel::getRealTimeStampWithLoading() {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
+#include <ranges>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -27,6 +30,9 @@ constexpr std::uint64_t kMaxTextBytes = 64 << 10;
 // The game keeps row ids in 32 bits, and the ids that it gives out go on from the largest so far. A restaurant hands
 // out far fewer than this bound, which leaves every file that passes room to grow.
 constexpr std::int64_t kMaxRowId = std::int64_t{1} << 30;
+// The game keeps its other numbers in 32 bits, but for the times, which it keeps in 64. A time this far from 1970, in
+// seconds or in milliseconds, is thousands of years away, and the game's differences of times cannot overflow.
+constexpr std::int64_t kMaxTime = std::int64_t{1} << 48;
 
 constexpr std::uint8_t kInteriorTablePage = 5;
 constexpr std::uint8_t kLeafTablePage = 13;
@@ -245,6 +251,40 @@ bool isRowId(std::int64_t id) {
     return id >= -kMaxRowId && id <= kMaxRowId;
 }
 
+// The bound of each integer column's values, or none for the texts.
+std::vector<std::optional<std::int64_t>> columnBounds(const TableShape& shape) {
+    std::vector<std::optional<std::int64_t>> bounds;
+    for (const auto column : std::string_view(shape.columns) | std::views::split(std::string_view(", "))) {
+        const std::string_view definition(column.begin(), column.end());
+        const std::string_view name = definition.substr(0, definition.find(' '));
+        const bool isTime = name.ends_with("Time") || name.ends_with("TimeStamp") || name.ends_with("Timestamp");
+        if (definition.substr(name.size()).starts_with(" integer")) {
+            bounds.emplace_back(isTime ? kMaxTime : std::numeric_limits<std::int32_t>::max());
+        } else {
+            bounds.emplace_back();
+        }
+    }
+    return bounds;
+}
+
+// A text in an integer column becomes a number on its way into the save, and the game reads its leading digits.
+bool isWithin(const SqlValue& value, std::int64_t bound) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return *number >= -bound && *number <= bound;
+    const auto* text = std::get_if<std::string>(&value);
+    if (!text) return true;
+    const double asNumber = std::strtod(text->c_str(), nullptr);
+    const long long asInteger = std::strtoll(text->c_str(), nullptr, 10);
+    const auto limit = static_cast<double>(bound);
+    return !(asNumber < -limit || asNumber > limit) && asInteger >= -bound && asInteger <= bound;
+}
+
+bool holdsBoundedValues(const CloudRow& row, const std::vector<std::optional<std::int64_t>>& bounds) {
+    for (std::size_t column = 1; column < row.size(); ++column) {
+        if (bounds[column] && !isWithin(row[column], *bounds[column])) return false;
+    }
+    return true;
+}
+
 bool isIdCounter(const CloudRow& row) {
     const std::string* table = row.size() == 2 ? textIn(row, 0) : nullptr;
     const auto* counter = table ? std::get_if<std::int64_t>(&row[1]) : nullptr;
@@ -266,11 +306,12 @@ std::optional<CloudTables> readCloudDatabase(ByteView database) {
         const TableShape* shape = findTable(name);
         const std::size_t columns = shape ? columnNames(*shape).size() : 2;
         const std::size_t maxRows = shape ? shape->maxRows : tableShapes().size();
+        const auto bounds = shape ? columnBounds(*shape) : std::vector<std::optional<std::int64_t>>();
         std::vector<CloudRow>& rows = tables[name];
         const bool read = pages.walk(root, [&](std::int64_t rowid, ByteView payload) {
             auto row = decodeRecord(payload, columns);
             if (!row || rows.size() == maxRows || (shape && !isRowId(rowid))) return false;
-            if (!shape && !isIdCounter(*row)) return false;
+            if (shape ? !holdsBoundedValues(*row, bounds) : !isIdCounter(*row)) return false;
             if (shape) {
                 // The first column is the row id itself, which SQLite keeps out of the record.
                 if (row->empty()) row->emplace_back(std::monostate());

@@ -1,4 +1,6 @@
 // The TV man's programmes, the booth's boost and the offers in bubbles.
+#include <limits>
+
 #include "core/AdManager.h"
 #include "core/Bridge.h"
 #include "core/Lifetime.h"
@@ -38,6 +40,13 @@ protected:
     BVAdBoostModel& booth = *BVAdBoostModel::getInstance();
     BVChanceAdBoostModel& chances = *BVChanceAdBoostModel::getInstance();
 };
+
+TEST_F(Advertisements, ACountOfProgrammesAtTheEndOfItsRangeLeavesTheRestSaturated) {
+    model().setExtValue(ext::kTVMan, "today", std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(tv.getLeftProgramsToday(), std::numeric_limits<int>::max());
+    model().setExtValue(ext::kTVMan, "today", std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(tv.getLeftProgramsToday(), 6 - std::numeric_limits<int>::max());
+}
 
 TEST_F(Advertisements, FiveProgrammesPayTheirRewardTheSixthDoubleAndTheSeventhComesTomorrow) {
     tv.watchBegin();

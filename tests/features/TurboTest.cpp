@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/events/FeatureEvents.h"
 #include "core/events/RestaurantEvents.h"
 #include "features/BVTurboMode.h"
@@ -44,6 +46,13 @@ TEST_F(Turbo, AGaugeThatWasLeftFullIsOfferedAgain) {
     enter("given ext 7 part 3");
     game.wait(1);
     EXPECT_EQ(readyNotices, 1);
+}
+
+TEST_F(Turbo, AGaugeAtTheEndOfItsRangeTakesMorePicksAsAFullOne) {
+    enter();
+    model().setExtValue(ext::kTurbo, "part", std::numeric_limits<std::int64_t>::max());
+    turbo().pickSome(5);
+    EXPECT_EQ(turbo().getPart(), turbo().getMax());
 }
 
 }  // namespace

@@ -161,6 +161,27 @@ TEST_F(SmallRestaurant, RowsOfUnknownKindsAreSkippedAndKept) {
     for (const auto& [table, count] : rows) EXPECT_EQ(model.selectRows(table).size(), count) << table;
 }
 
+TEST_F(SmallRestaurant, NumbersBeyondTheDataAreSkippedOrBroughtWithinIt) {
+    addMachine(0, 1001);
+    model.insertRow("foodmachine", {{"detailedId", 1099}, {"lineX", 0}, {"slotY", 1}});
+    model.insertRow("foodmachine", {{"detailedId", 1002}, {"lineX", 0}, {"slotY", 2147483647}});
+    model.insertRow("foodmachine", {{"detailedId", 1002}, {"lineX", 0}, {"slotY", -1}});
+    model.insertRow("line", {{"lineX", 1}, {"numSlots", 2147483647}});
+    model.updateRow("resturant", 1, {{"level", 99}, {"cash", "-5"}, {"customerResShopExtraCapacity", 2147483647}});
+    restart();
+
+    ASSERT_EQ(model.machines.size(), 1) << "a level beyond its kind's top, and slots that no line has";
+    EXPECT_EQ(model.getMachineBySlotId(0, 0)->detailedId, 1001);
+    EXPECT_EQ(model.getLine(1)->numSlots, kSlotsPerLine);
+    EXPECT_EQ(model.level, 3);
+    EXPECT_EQ(model.cash, 0);
+    EXPECT_EQ(model.selectRows("foodmachine").size(), 4);
+
+    model.renqi = 100;
+    model.buyCustomerResShopCapacity(1);
+    EXPECT_EQ(model.customerResShopExtraCapacity, 2147483647) << "saturated";
+}
+
 TEST_F(SmallRestaurant, APurchaseThatCannotBePaidOrStoredChangesNothing) {
     BVFoodMachineVO* machine = addMachine(0, 1001);
     addMachine(kSauceLineX, 100001);

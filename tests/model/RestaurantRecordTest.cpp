@@ -9,6 +9,7 @@
 #include "engine/scene/Scheduler.h"
 #include "features/BVTimeModel.h"
 #include "model/BVDailyRewardVO.h"
+#include "model/BVLineVO.h"
 #include "tests/model/SaveFixture.h"
 
 namespace {
@@ -40,10 +41,12 @@ protected:
         BVTimeModel::getInstance()->setLocalTimeTicksFromHardDrive();
     }
 
+    // The slots go on from one line to the next.
     BVFoodMachineVO* placeMachine(int detailedId, int slot, int buildStart = 0) {
-        const int id = model.insertRow(
-            "foodmachine",
-            {{"detailedId", detailedId}, {"lineX", 0}, {"slotY", slot}, {"buildStartTimeStamp", buildStart}});
+        const int id = model.insertRow("foodmachine", {{"detailedId", detailedId},
+                                                       {"lineX", slot / kSlotsPerLine},
+                                                       {"slotY", slot % kSlotsPerLine},
+                                                       {"buildStartTimeStamp", buildStart}});
         model.loadMachineList();
         return model.getMachineById(id);
     }
@@ -338,6 +341,8 @@ TEST_F(RestaurantRecord, SpendingIsLimitedByAge) {
 }
 
 TEST_F(RestaurantRecord, ThePopulationMilestoneOnlyRises) {
+    model.insertRow("line", {{"lineX", 1}, {"numSlots", kSlotsPerLine}});
+    model.loadLineSlots();
     const auto milestoneWith = [this](int machines) {
         model.deleteAllRows("foodmachine");
         for (int slot = 0; slot < machines; ++slot) placeMachine(1001, slot);

@@ -216,7 +216,7 @@ TEST_F(SaveStore, ACloudSaveIsReadThroughPagesThatPointAtPagesAndRecordsThatOver
         ASSERT_TRUE(model.saveDataFile(
             stock::cloudFile(fmt::format("PRAGMA page_size = {};", pageSize) + kStockSave + kStockRestaurant +
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                             "INSERT INTO customer (id, name, tip) SELECT i * 7, 'Ann ' || i, -i * 100000000000 FROM n;"
+                             "INSERT INTO customer (id, name, tip) SELECT i * 7, 'Ann ' || i, -i * 1000000 FROM n;"
                              "INSERT INTO ext VALUES (3, '" +
                              longText +
                              "'), (-5, NULL);"
@@ -225,7 +225,7 @@ TEST_F(SaveStore, ACloudSaveIsReadThroughPagesThatPointAtPagesAndRecordsThatOver
         ASSERT_EQ(tables.at("customer").size(), 300u);
         EXPECT_EQ(tables.at("customer").back().integer("id"), 2100);
         EXPECT_EQ(tables.at("customer").back().text("name"), "Ann 300");
-        EXPECT_EQ(tables.at("customer").back().integer64("tip"), -30000000000000);
+        EXPECT_EQ(tables.at("customer").back().integer64("tip"), -300000000);
         EXPECT_EQ(tables.at("customer").back().text("vipType"), "0");
         ASSERT_EQ(tables.at("ext").size(), 2u);
         EXPECT_EQ(tables.at("ext")[0].integer("id"), -5);
@@ -247,6 +247,28 @@ TEST_F(SaveStore, TheBoundsOfACloudSaveHoldTheLargestRestaurantOfTheData) {
     EXPECT_GE(bound("customerres"), 40u);
     EXPECT_GE(bound("medicalCart"), data.medicalCartKinds.size() / 5);
     EXPECT_GE(bound("ext"), 38u);
+}
+
+TEST_F(SaveStore, ACloudSaveWithNumbersBeyondTheDataIsPlayedWithinIt) {
+    model.tables.loadBalance();
+    // All within 32 bits, and beyond what the game's data knows.
+    ASSERT_TRUE(
+        model.saveDataFile(stock::cloudFile(kStockSave + stock::aRestaurant(1, "-5") +
+                                            "UPDATE resturant SET level = 99, realTimestamp = 2147483648000, "
+                                            "renqi = '-2147483648', customerResShopExtraCapacity = 2147483647;")));
+    reload();
+    EXPECT_EQ(model.level, 5) << "the top level of the data";
+    EXPECT_EQ(model.cash, 0);
+    EXPECT_EQ(model.renqi, 0);
+    EXPECT_EQ(model.realTimestamp, 2147483648000) << "times are 64-bit";
+    EXPECT_EQ(model.customerResShopExtraCapacity, 2147483647);
+    EXPECT_EQ(storedRestaurant().text("level"), "99") << "kept until the game writes its own";
+
+    for (const char* level : {"0", "-2147483648", "2"}) {
+        model.updateRow("resturant", 1, {{"level", level}});
+        reload();
+        EXPECT_EQ(model.level, std::max(std::atoi(level), 1)) << level;
+    }
 }
 
 TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
@@ -291,6 +313,19 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
         {"an id counter at the end of 64 bits",
          stock::cloudFile(stock + kStockRestaurant +
                           "INSERT INTO sqlite_sequence VALUES ('customer', 9223372036854775807);")},
+        // The game reads these numbers into 32 bits, and the times into 64.
+        {"a machine's kind beyond 32 bits",
+         stock::cloudFile(stock + kStockRestaurant +
+                          "INSERT INTO foodmachine (detailedId, lineX, slotY) VALUES (4294968297, 0, 0);")},
+        {"a negative count beyond 32 bits",
+         stock::cloudFile(stock + kStockRestaurant + "INSERT INTO warehouseSauce VALUES (1, 'a', -2147483649, 1);")},
+        {"a number beyond 32 bits in a text",
+         stock::cloudFile(stock + kStockRestaurant + "UPDATE resturant SET level = '4294967299 and more';")},
+        {"a number beyond 32 bits as a real in a text",
+         stock::cloudFile(stock + kStockRestaurant + "UPDATE resturant SET level = '3e9';")},
+        {"a time at the end of 64 bits",
+         stock::cloudFile(stock + kStockRestaurant +
+                          "INSERT INTO customer (id, lastHungryTime) VALUES (1, -9223372036854775808);")},
         // A record whose header claims more than it holds passes SQLite's integrity check.
         {"a damaged record",
          cloudFileOf("sqlite3 s \"" + stock + kStockRestaurant +

@@ -39,9 +39,9 @@ inline save::Bytes cloudFile(const std::string& statements) {
     return save::packCloudFile(database(statements)).value_or(save::Bytes());
 }
 
-enum HostileKind { kTableAsSelect, kCheckConstraint, kHugeCrowd, kTruncated, kHostileKinds };
+enum HostileKind { kTableAsSelect, kCheckConstraint, kHugeCrowd, kLevelBeyond32Bits, kTruncated, kHostileKinds };
 inline constexpr const char* kHostileNames[kHostileKinds] = {"TableAsSelect", "CheckConstraint", "AHugeCrowd",
-                                                             "Truncated"};
+                                                             "ALevelBeyond32Bits", "Truncated"};
 
 // Each but the truncated one is newer than any save of a test. `ownFile` is a cloud-save file that the game made.
 inline save::Bytes hostileFile(int kind, const save::Bytes& ownFile) {
@@ -63,6 +63,9 @@ inline save::Bytes hostileFile(int kind, const save::Bytes& ownFile) {
             return cloudFile("PRAGMA page_size = 65536;" + game +
                              "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150012) "
                              "INSERT INTO customer (id) SELECT i FROM n;");
+        case kLevelBeyond32Bits:
+            // Narrowed to 32 bits, it would read as a level far below the first.
+            return cloudFile(game + "UPDATE resturant SET level = 2147483649;");
         default: return save::Bytes(ownFile.begin(), ownFile.begin() + ownFile.size() / 2);
     }
 }

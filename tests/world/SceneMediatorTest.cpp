@@ -50,6 +50,14 @@ protected:
     }
 };
 
+TEST_F(SceneMediator, ASavedLevelAndCashBeyondTheDataOpenTheTopLevelWithNoCash) {
+    open("given level 99\ngiven cash -5");
+    EXPECT_EQ(model().level, 5);
+    EXPECT_EQ(model().cash, 0);
+    EXPECT_EQ(game.field("scene"), playtest::FieldValue("restaurant"));
+    EXPECT_NE(map().tmxMap(), nullptr);
+}
+
 TEST_F(SceneMediator, TheBillGrowsWithAVipTheAccountantAndAPriceSauce) {
     open("given restaurant 1 1 2");
     EXPECT_THAT(pay({0}, {1001}), ElementsAre(10));

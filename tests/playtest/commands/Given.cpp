@@ -147,6 +147,7 @@ void finishTutorial(BVGameModel& model) {
 const Commands kCommands{
     {"given cash N", [](Driver&, const Args& args) { givenBalance("cash", args); }},
     {"given renqi N", [](Driver&, const Args& args) { givenBalance("renqi", args); }},
+    {"given level N", [](Driver&, const Args& args) { givenBalance("level", args); }},
     {"given tutorial done", [](Driver&, const Args&) { prepare(finishTutorial); }},
     {"given restaurant LEVEL LINES CUSTOMERS", givenRestaurant},
     {"given machine LINE SLOT ID", givenMachine},
