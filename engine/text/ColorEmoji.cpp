@@ -13,6 +13,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLibraries.h"
 
 namespace stage::emoji {
 namespace {
@@ -91,12 +92,7 @@ Found sequenceAt(std::u32string_view text) {
 }
 
 FT_Library library() {
-    static const FT_Library instance = [] {
-        FT_Library created = nullptr;
-        FT_Init_FreeType(&created);
-        return created;
-    }();
-    return instance;
+    return freetype();
 }
 
 // Premultiplied RGBA in floats, with the place of its top left corner from the pen, in its own pixels, y down.

@@ -2,24 +2,16 @@
 
 #include <unicode/ubrk.h>
 
+#include "engine/text/TextLibraries.h"
+
 #include <memory>
 #include <string>
 
 namespace stage {
 namespace {
 
-struct CloseBreakIterator {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-
-// Made once per thread: making them is far dearer than using them.
 UBreakIterator* graphemeRules() {
-    thread_local const std::unique_ptr<UBreakIterator, CloseBreakIterator> rules = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UBreakIterator* made = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
-        return std::unique_ptr<UBreakIterator, CloseBreakIterator>(U_SUCCESS(status) ? made : nullptr);
-    }();
-    return rules.get();
+    return breakRules(UBRK_CHARACTER);
 }
 
 }  // namespace

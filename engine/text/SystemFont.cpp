@@ -16,6 +16,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/HanForms.h"
+#include "engine/text/TextLibraries.h"
 
 namespace stage {
 namespace {
@@ -31,12 +32,7 @@ constexpr int kUnitsPerStep = 64 / GlyphStyle::kSteps;
 HanForms hanForms = HanForms::simplified;
 
 FT_Library library() {
-    static const FT_Library instance = [] {
-        FT_Library created = nullptr;
-        FT_Init_FreeType(&created);
-        return created;
-    }();
-    return instance;
+    return freetype();
 }
 
 GlyphAtlas& atlas() {

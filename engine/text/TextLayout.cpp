@@ -8,6 +8,8 @@
 #include <numeric>
 #include <string_view>
 
+#include "engine/text/TextLibraries.h"
+
 namespace stage {
 namespace {
 
@@ -28,18 +30,9 @@ bool clingsToPrevious(char32_t code) {
     return (code >= U'가' && code <= U'힣') || kTrailingKana.find(code) != std::u32string_view::npos;
 }
 
-struct CloseBreakIterator {
-    void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
-};
-
-// The Unicode line-breaking rules, made once per thread: making them is far dearer than using them.
+// The Unicode line-breaking rules.
 UBreakIterator* lineBreakRules() {
-    thread_local const std::unique_ptr<UBreakIterator, CloseBreakIterator> rules = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        UBreakIterator* made = ubrk_open(UBRK_LINE, "", nullptr, 0, &status);
-        return std::unique_ptr<UBreakIterator, CloseBreakIterator>(U_SUCCESS(status) ? made : nullptr);
-    }();
-    return rules.get();
+    return breakRules(UBRK_LINE);
 }
 
 // Whether a line may end after each character. A code point that no text may hold (a surrogate, or one beyond the
