@@ -250,7 +250,7 @@ TEST_F(Widgets, ToastsStackAndGiveTheirPlaceBack) {
 }
 
 TEST_F(Widgets, AToastLetsWhatLiesUnderItShowAndDriftsFromItsOwnPlace) {
-    auto* toast = make_auto<UIAlertLabel>();
+    const Ref<UIAlertLabel> toast = make_auto<UIAlertLabel>();
     toast->showAlert("Das Lokal ist voll. Mehr Maschinen, mehr Platz.");
     scene->addChild(toast);
     const float middle = visibleSize().width / 2;
