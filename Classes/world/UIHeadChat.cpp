@@ -226,11 +226,28 @@ void UIHeadChat::update(float seconds) {
 }
 
 void UIHeadChat::keepClearOfTheEdges() {
+    const Sprite* background = textMode_ ? textBackground_ : foodBackground_;
+    const bool shown = background && background->isVisible() && isVisible() && background->size().width > 0;
+    // The bubble stands still far more often than it moves: what decides its slide is worked out again only on a
+    // change.
+    Placement now{.shown = shown, .screen = visibleSize()};
+    if (shown) {
+        const VWObject* speaker = followed_.get();
+        const Node* where = speaker && speaker->parent() ? static_cast<const Node*>(speaker) : this;
+        now.speaker = where->parent() ? where->parent()->toWorld(where->position()) : Vec2{-1, -1};
+        now.speakerPlaced = where->parent() != nullptr;
+        now.origin = parent() ? parent()->toWorld(position()) : position();
+        now.scale = scale();
+        now.balloon = balloon_->position();
+        now.background = Rect(background->position(), background->size());
+        now.textMode = textMode_;
+    }
+    if (placement_ && *placement_ == now) return;
+    placement_ = now;
+
     slide_->setPosition({});
     if (pointer_) pointer_->setY(0);
-    const Sprite* background = textMode_ ? textBackground_ : foodBackground_;
-    if (!background || !background->isVisible() || !isVisible() || background->size().width <= 0) return;
-    if (!isSpeakerOnScreen()) return;
+    if (!shown || !isSpeakerOnScreen()) return;
 
     const Size screen = visibleSize();
     const Rect box = background->worldBox();

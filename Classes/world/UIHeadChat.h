@@ -2,6 +2,7 @@
 // "always visible" it shows only when the player has zoomed in.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,21 @@ private:
     void adaptToZoom();
     void keepClearOfTheEdges();
     bool isSpeakerOnScreen() const;
+
+    // What the slide that keeps the bubble clear of the edges was worked out from.
+    struct Placement {
+        bool shown = false;
+        stage::Size screen;
+        stage::Vec2 speaker;
+        bool speakerPlaced = false;
+        stage::Vec2 origin;
+        float scale = 1;
+        stage::Vec2 balloon;
+        stage::Rect background;
+        bool textMode = false;
+        bool operator==(const Placement&) const = default;
+    };
+    std::optional<Placement> placement_;
 
     // Each is made when it is first needed.
     stage::Label* label_ = nullptr;
