@@ -1,23 +1,32 @@
 #include "engine/render/Uploads.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/render/Texture.h"
 
 namespace stage::uploads {
 namespace {
 
-struct Upload {
-    Weak<Texture> texture;
-    std::future<Levels> picture;
-};
-
-std::vector<Upload>& pending() {
-    static std::vector<Upload> uploads;
-    return uploads;
-}
+// Enough to keep the uploads fed at one a frame. Every thread that allocates gets a heap of its own, which holds on to
+// what is freed in it, so the fewer the better.
+constexpr unsigned kMostDecoders = 3;
+// A sheet and its mipmaps are a few megabytes each, made on a decoder's thread and freed on the game's after the
+// upload. Blocks above this size get a mapping of their own, which goes back to the system when they are freed. Left
+// to itself, the C library raises that bound past the sheets' size at the first one freed, and the decoders' heaps
+// keep them all.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 // The first of the two pixels that lie nearest to the middle of a pixel of the halved row or column.
 int firstSource(int index, int halved, int whole) {
@@ -62,6 +71,89 @@ Levels decode(const std::string& path, bool withMipmaps) {
     return levels;
 }
 
+// A picture to decode, and whoever comes first to decode it: a decoder, or the game's thread when it needs it at once.
+struct Decoding {
+    Decoding(std::string path, bool withMipmaps) : path(std::move(path)), withMipmaps(withMipmaps) {}
+
+    // False once somebody has taken it on.
+    bool claim() { return !isClaimed.exchange(true); }
+
+    const std::string path;
+    const bool withMipmaps;
+    std::atomic<bool> isClaimed{false};
+    std::promise<Levels> picture;
+};
+
+// Decodes in the order asked, on a few threads that live as long as the process.
+class Decoders {
+public:
+    Decoders() {
+#ifdef __GLIBC__
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
+        const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, kMostDecoders);
+        for (unsigned i = 0; i < count; ++i) threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+    }
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+    ~Decoders() {
+        {
+            const std::lock_guard lock(mutex_);
+            for (std::jthread& thread : threads_) thread.request_stop();
+        }
+        wake_.notify_all();
+    }
+
+    void add(std::shared_ptr<Decoding> decoding) {
+        {
+            const std::lock_guard lock(mutex_);
+            queue_.push_back(std::move(decoding));
+        }
+        wake_.notify_one();
+    }
+
+private:
+    void work(const std::stop_token& stop) {
+        for (;;) {
+            std::shared_ptr<Decoding> next;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return !queue_.empty() || stop.stop_requested(); });
+                if (stop.stop_requested()) return;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            if (!next->claim()) continue;
+            try {
+                next->picture.set_value(decode(next->path, next->withMipmaps));
+            } catch (...) {
+                next->picture.set_exception(std::current_exception());
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Decoding>> queue_;
+    std::vector<std::jthread> threads_;
+};
+
+Decoders& decoders() {
+    static Decoders threads;
+    return threads;
+}
+
+struct Upload {
+    Weak<Texture> texture;
+    std::shared_ptr<Decoding> decoding;
+    std::future<Levels> picture;
+};
+
+std::vector<Upload>& pending() {
+    static std::vector<Upload> uploads;
+    return uploads;
+}
+
 bool isDecoded(const Upload& upload) {
     return upload.picture.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
@@ -77,7 +169,10 @@ void complete(std::vector<Upload>::iterator upload) {
 }  // namespace
 
 void start(Texture* texture, const std::string& path, bool withMipmaps) {
-    pending().push_back({texture, std::async(std::launch::async, decode, path, withMipmaps)});
+    auto decoding = std::make_shared<Decoding>(path, withMipmaps);
+    std::future<Levels> picture = decoding->picture.get_future();
+    decoders().add(decoding);
+    pending().push_back({texture, std::move(decoding), std::move(picture)});
 }
 
 void advance() {
@@ -93,7 +188,8 @@ Levels takePicture(const Texture* texture, const std::string& path, bool withMip
     const auto started =
         std::ranges::find_if(pending(), [texture](const Upload& upload) { return upload.texture.get() == texture; });
     if (started == pending().end()) return decode(path, withMipmaps);
-    Levels picture = started->picture.get();
+    // One still in the queue is not worth waiting for.
+    Levels picture = started->decoding->claim() ? decode(path, withMipmaps) : started->picture.get();
     pending().erase(started);
     return picture;
 }

@@ -1,6 +1,10 @@
 // What the running game holds on the graphics card, with every sheet uploaded as it is loaded.
 #include <gtest/gtest.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <iostream>
 #include <map>
 #include <set>
@@ -16,6 +20,8 @@ using namespace stage;
 
 constexpr long kMegabyte = 1'000'000;
 constexpr long kBudget = 300 * kMegabyte;
+// A sheet or two of the largest.
+constexpr long kMostKeptFree = 40 * kMegabyte;
 
 class TextureMemory : public testing::Test {
 protected:
@@ -48,6 +54,17 @@ protected:
         std::cout << where << ": " << bytes / kMegabyte << " MB\n";
         EXPECT_LE(bytes, kBudget) << where;
         EXPECT_GT(bytes, kBudget / 2) << "the sheets were not uploaded";
+        expectDecodedPicturesReturned(where);
+    }
+
+    // The pictures are decoded on other threads and freed on the game's once uploaded. What the heaps then keep free
+    // still counts as the process's memory.
+    static void expectDecodedPicturesReturned(const char* where) {
+#ifdef __GLIBC__
+        const long keptFree = static_cast<long>(mallinfo2().fordblks);
+        std::cout << where << ": " << keptFree / kMegabyte << " MB free in the heaps\n";
+        EXPECT_LE(keptFree, kMostKeptFree) << where;
+#endif
     }
 
     playtest::Driver game;
