@@ -3,9 +3,14 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
-#include <poll.h>
+#include <strings.h>
+#include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,9 +21,13 @@
 #include <cstring>
 #include <deque>
 #include <future>
-#include <map>
+#include <list>
 #include <mutex>
+#include <set>
+#include <string_view>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "server/Tls.h"
@@ -29,75 +38,37 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-// Every connection has a thread of its own, so that a slow one holds up nobody else. Past this many they wait: a
-// stranger needs this many connections, from more addresses than he can have connections at one, to hold anyone up.
-constexpr std::size_t kMostWorkers = 1024;
-// So that one address cannot take all the threads: its further connections are closed unread.
-constexpr int kMostConnectionsPerAddress = 64;
 // The game opens a connection for each request and sends it at once.
 constexpr auto kFirstByteWait = 2s;
-// From the connection to the request's last byte, the TLS handshake included, however steadily the bytes come.
+// From the connection's acceptance to the request's last byte, the TLS handshake included, however steadily the
+// bytes come.
 constexpr auto kRequestDeadline = 10s;
 // From the reply's first byte to its last.
 constexpr auto kReplyDeadline = 10s;
+// So that one address cannot take all the connections: its further ones are closed unread.
+constexpr std::size_t kMostConnectionsPerAddress = 64;
+// However many descriptors the process may have: each connection costs memory, most of all under TLS.
+constexpr std::size_t kMostConnections = 10000;
+// Each connection may hold this much of its request, or of its reply, whatever the others hold. A request's head must
+// fit in it; the game's requests and replies but its cloud saves fit whole.
+constexpr std::size_t kAllowance = 16 << 10;
+// What all connections together may hold beyond their allowances: a few dozen of the largest uploads at once. A
+// request that would go beyond it is read only when others have made room.
+constexpr std::size_t kSharedBudget = 64 << 20;
+// Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
+const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+
+const std::string kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+// For a reply too large for the memory that is left: the request has been answered, and may be asked again.
+const std::string kUnavailable =
+    "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 10\r\n\r\n";
+const std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
 // The library bounds only a plain body that states its length, so no other kind is read at all.
 bool isBounded(const httplib::Request& request) {
     if (request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding")) return false;
     return request.method == "GET" || (request.method == "POST" && request.has_header("Content-Length"));
 }
-
-// Threads made as connections need them, and kept until the listener closes.
-class Workers : public httplib::TaskQueue {
-public:
-    // Called by the listening thread alone.
-    void enqueue(std::function<void()> job) override {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (jobs_.size() > idle_ && threads_.size() < kMostWorkers) {
-            try {
-                threads_.emplace_back([this] { work(); });
-                return;
-            } catch (const std::system_error&) {
-                // The system has no thread to spare: the connection waits for one of those there are.
-            }
-        }
-        wake_.notify_one();
-    }
-
-    // Every connection accepted is still served, if only to be closed.
-    void shutdown() override {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_all();
-        for (std::thread& thread : threads_) thread.join();
-    }
-
-private:
-    void work() {
-        std::unique_lock lock(mutex_);
-        for (;;) {
-            ++idle_;
-            wake_.wait(lock, [this] { return !jobs_.empty() || stopping_; });
-            --idle_;
-            if (jobs_.empty()) return;
-            const std::function<void()> job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
-    bool stopping_ = false;
-};
 
 std::string addressText(const sockaddr_storage& address, int& port) {
     char text[INET6_ADDRSTRLEN] = "";
@@ -113,158 +84,103 @@ std::string addressText(const sockaddr_storage& address, int& port) {
     return text;
 }
 
-// One connection's bytes, plain or under TLS. Every wait ends at the deadline of the step that it belongs to, and
-// while the request is read, also when the listener stops.
-class Connection : public httplib::Stream {
+struct Endpoint {
+    std::string address;
+    int port = 0;
+};
+
+// A request that has come whole, for the library to read, and the reply that it writes, kept in memory.
+class Exchange : public httplib::Stream {
 public:
-    Connection(int socket, int stopSignal) : socket_(socket), stopSignal_(stopSignal) {}
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() override {
-        if (tls_) {
-            // Without waiting for the client's answer.
-            SSL_shutdown(tls_);
-            SSL_free(tls_);
-        }
-        ::shutdown(socket_, SHUT_RDWR);
-        ::close(socket_);
-    }
+    Exchange(const std::string& request, const Endpoint& peer, const Endpoint& local)
+        : request_(request), peer_(peer), local_(local) {}
 
-    void setDeadline(Clock::time_point deadline) { deadline_ = deadline; }
-
-    bool handshake(SSL_CTX* context) {
-        tls_ = SSL_new(context);
-        if (!tls_ || fcntl(socket_, F_SETFL, fcntl(socket_, F_GETFL) | O_NONBLOCK) != 0) return false;
-        SSL_set_fd(tls_, socket_);
-        for (;;) {
-            const int result = SSL_accept(tls_);
-            if (result == 1) return true;
-            if (!awaitTls(result)) return false;
-        }
-    }
-
-    bool is_readable() const override { return (tls_ && SSL_pending(tls_) > 0) || await(POLLIN); }
-    bool is_writable() const override { return await(POLLOUT); }
-
+    bool is_readable() const override { return next_ < request_.size(); }
+    bool is_writable() const override { return true; }
     ssize_t read(char* bytes, size_t size) override {
-        if (tls_) {
-            for (;;) {
-                const int count = SSL_read(tls_, bytes, clamped(size));
-                if (count > 0) return count;
-                if (SSL_get_error(tls_, count) == SSL_ERROR_ZERO_RETURN) return 0;
-                if (!awaitTls(count)) return -1;
-            }
-        }
-        // Headers are read a byte at a time.
-        if (next_ == end_) {
-            if (size >= sizeof buffer_) return receive(bytes, size);
-            const ssize_t count = receive(buffer_, sizeof buffer_);
-            if (count <= 0) return count;
-            next_ = buffer_;
-            end_ = buffer_ + count;
-        }
-        const auto count = std::min<std::size_t>(size, end_ - next_);
-        std::memcpy(bytes, next_, count);
+        const std::size_t count = std::min(size, request_.size() - next_);
+        std::memcpy(bytes, request_.data() + next_, count);
         next_ += count;
         return static_cast<ssize_t>(count);
     }
-
     ssize_t write(const char* bytes, size_t size) override {
-        if (!isReplying_) {
-            isReplying_ = true;
-            deadline_ = Clock::now() + kReplyDeadline;
-        }
-        for (;;) {
-            if (tls_) {
-                // To a client that has gone, this raises SIGPIPE, which the library's server ignores for the process.
-                const int count = SSL_write(tls_, bytes, clamped(size));
-                if (count > 0) return count;
-                if (!awaitTls(count)) return -1;
-            } else {
-                const ssize_t count = ::send(socket_, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
-                if (count >= 0) return count;
-                if (!awaitSocket(POLLOUT)) return -1;
-            }
-        }
+        reply.append(bytes, size);
+        return static_cast<ssize_t>(size);
     }
-
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getpeername(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        ip = addressText(address, port);
+        ip = peer_.address;
+        port = peer_.port;
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        ip = addressText(address, port);
+        ip = local_.address;
+        port = local_.port;
     }
-    socket_t socket() const override { return socket_; }
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string reply;
 
 private:
-    static int clamped(std::size_t size) { return static_cast<int>(std::min<std::size_t>(size, INT_MAX)); }
-
-    ssize_t receive(char* bytes, std::size_t size) {
-        for (;;) {
-            const ssize_t count = ::recv(socket_, bytes, size, MSG_DONTWAIT);
-            if (count >= 0) return count;
-            if (!awaitSocket(POLLIN)) return -1;
-        }
-    }
-
-    // After a failed call: waits for what the socket needs and says whether to try again.
-    bool awaitSocket(short events) const { return (errno == EAGAIN || errno == EINTR) && await(events); }
-    bool awaitTls(int result) const {
-        switch (SSL_get_error(tls_, result)) {
-            case SSL_ERROR_WANT_READ: return await(POLLIN);
-            case SSL_ERROR_WANT_WRITE: return await(POLLOUT);
-            default: return false;
-        }
-    }
-
-    // False once the deadline passes, or the listener stops while the request is read.
-    bool await(short events) const {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
-            if (left <= 0ms) return false;
-            pollfd waits[] = {{socket_, events, 0}, {stopSignal_, POLLIN, 0}};
-            const int ready = ::poll(waits, isReplying_ ? 1 : 2, static_cast<int>(left.count()));
-            if (ready < 0 && errno == EINTR) continue;
-            // A hang-up or an error shows in the next call on the socket.
-            return ready > 0 && waits[1].revents == 0;
-        }
-    }
-
-    const int socket_;
-    const int stopSignal_;
-    SSL* tls_ = nullptr;
-    Clock::time_point deadline_;
-    bool isReplying_ = false;
-    char buffer_[4096];
-    char* next_ = buffer_;
-    char* end_ = buffer_;
+    const std::string& request_;
+    const Endpoint& peer_;
+    const Endpoint& local_;
+    std::size_t next_ = 0;
 };
 
-}  // namespace
+// What the library reads of a request: the head, up to its first empty line, and then only the body of a bounded
+// POST. One larger than the library takes is read to its end and thrown away, so that the client hears the refusal.
+struct Head {
+    std::size_t bodySize = 0;
+    std::size_t discarded = 0;
+    bool expectsContinue = false;
+};
 
-class Listener::Http : public httplib::Server {
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+Head readHead(std::string_view head) {
+    const std::string_view method = head.substr(0, head.find(' '));
+    std::string_view length;
+    bool hasLength = false;
+    bool isCoded = false;
+    bool expectsContinue = false;
+    for (std::size_t start = head.find('\n') + 1; start < head.size();) {
+        const std::size_t end = head.find('\n', start);
+        const std::string_view line = head.substr(start, end - start + 1);
+        start = end + 1;
+        // The library skips a line that does not end in CRLF.
+        const std::size_t colon = line.find(':');
+        if (!line.ends_with("\r\n") || colon == std::string_view::npos) continue;
+        const std::string_view name = line.substr(0, colon);
+        const std::string_view value = trimmed(line.substr(colon + 1, line.size() - colon - 3));
+        const auto is = [name](std::string_view wanted) {
+            return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), name.size()) == 0;
+        };
+        if (is("Content-Length") && !hasLength) {
+            hasLength = true;
+            length = value;
+        }
+        isCoded = isCoded || is("Transfer-Encoding") || is("Content-Encoding");
+        expectsContinue = expectsContinue || (is("Expect") && value == "100-continue");
+    }
+    if (method != "POST" || !hasLength || isCoded) return {};
+    const auto size = static_cast<std::size_t>(std::strtoull(std::string(length).c_str(), nullptr, 10));
+    if (size > Service::kMaxBodySize) return {.discarded = size};
+    return {.bodySize = size, .expectsContinue = expectsContinue && size > 0};
+}
+
+// Reads and writes the library's way of a request, in memory.
+class Parser : public httplib::Server {
 public:
-    explicit Http(Listener::Handler handler, const TlsIdentity* identity)
-        : tls_(identity ? identity->context() : nullptr) {
-        // The library's own options let a second server share the port, where it must find the port busy.
-        set_socket_options([](socket_t socket) {
-            const int yes = 1;
-            setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        });
-        set_tcp_nodelay(true);
+    explicit Parser(Listener::Handler handler) {
         set_payload_max_length(Service::kMaxBodySize);
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (isBounded(request)) return HandlerResponse::Unhandled;
             response.status = HttpError::malformed().status;
             return HandlerResponse::Handled;
         });
-
         const auto serve = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
             const Reply reply =
                 handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
@@ -274,86 +190,671 @@ public:
         Get(".*", serve);
         Post(".*", serve);
     }
-    Http(const Http&) = delete;
-    Http& operator=(const Http&) = delete;
-    ~Http() override { ::close(stopSignal_); }
 
-    bool bind(const std::string& address, int port) {
-        if (stopSignal_ < 0 || !bind_to_port(address, port)) return false;
-        // Past the library's backlog of five, a client waits a second before it tries again.
-        ::listen(svr_sock_, SOMAXCONN);
-        return true;
+    // The whole reply; nothing where the request was cut short before its head.
+    std::string answer(const std::string& request, const Endpoint& peer, const Endpoint& local) {
+        Exchange exchange(request, peer, local);
+        bool isClosed = false;
+        process_request(exchange, true, isClosed, nullptr);
+        return std::move(exchange.reply);
+    }
+};
+
+int listeningSocket(const std::string& address, int port) {
+    addrinfo hints{};
+    hints.ai_flags = AI_PASSIVE | AI_NUMERICSERV;
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(address.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
+    int listening = -1;
+    for (const addrinfo* each = found; each && listening < 0; each = each->ai_next) {
+        const int candidate = ::socket(each->ai_family, each->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (candidate < 0) continue;
+        // So that a restart finds the port free at once, but a second server finds it busy.
+        const int yes = 1;
+        setsockopt(candidate, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (bind(candidate, each->ai_addr, each->ai_addrlen) == 0 && ::listen(candidate, SOMAXCONN) == 0) {
+            listening = candidate;
+        } else {
+            ::close(candidate);
+        }
+    }
+    freeaddrinfo(found);
+    return listening;
+}
+
+// Whatever the limit, the rest of the process keeps a quarter of its descriptors, and at least a few hundred.
+std::size_t mostConnections() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    const auto descriptors = static_cast<long long>(std::min<rlim_t>(
+        limit.rlim_cur == RLIM_INFINITY ? 2 * kMostConnections : limit.rlim_cur, 2 * kMostConnections));
+    return static_cast<std::size_t>(
+        std::clamp<long long>(descriptors - std::max<long long>(descriptors / 4, 256), 16, kMostConnections));
+}
+
+struct Watched {
+    enum class Kind { wake, door, connection };
+    explicit Watched(Kind kind) : kind(kind) {}
+    const Kind kind;
+};
+
+}  // namespace
+
+// An address that the process listens on, and what it answers there.
+struct Listener::Door : Watched {
+    Door(int socket, Handler handler, SSL_CTX* tls)
+        : Watched(Kind::door), socket(socket), tls(tls), parser(std::move(handler)) {}
+
+    int socket;
+    SSL_CTX* const tls;
+    Parser parser;
+    std::size_t connections = 0;
+    bool isClosing = false;
+    std::promise<void> closed;  // once it listens no more and its last connection is gone
+};
+
+namespace {
+
+using Door = Listener::Door;
+struct Peer;
+
+struct Connection : Watched {
+    enum class Phase { reading, parked, answering, writing };
+
+    Connection(Door& door, int socket, Peer& from)
+        : Watched(Kind::connection), door(door), socket(socket), from(from) {}
+
+    Door& door;
+    const int socket;
+    Peer& from;
+    Endpoint peer;
+    Endpoint local;
+    SSL* tls = nullptr;
+    bool isHandshaken = false;
+    Phase phase = Phase::reading;
+    bool isDead = false;
+    Clock::time_point accepted;
+    Clock::time_point deadline = Clock::time_point::max();
+    bool hasBegun = false;
+    std::uint32_t events = 0;  // asked of epoll; none while it is not watched
+    std::string bytes;         // the request, and then its reply
+    std::size_t lineStart = 0;
+    std::size_t size = 0;  // of the whole request, once its head has come
+    std::size_t discarded = 0;
+    bool hasSentContinue = false;
+    std::size_t sent = 0;
+    std::size_t reserved = 0;  // of the shared budget
+    bool isListedReading = false;
+    std::list<Connection*>::iterator inReading;
+    std::list<Connection*>::iterator inParked;
+};
+
+// The connections from one address; those still being read oldest first.
+struct Peer {
+    std::size_t connections = 0;
+    std::list<Connection*> reading;
+};
+
+}  // namespace
+
+class Listener::Hub {
+public:
+    static std::shared_ptr<Hub> shared() {
+        static std::mutex mutex;
+        static std::weak_ptr<Hub> current;
+        const std::lock_guard lock(mutex);
+        std::shared_ptr<Hub> hub = current.lock();
+        if (!hub) {
+            hub = std::make_shared<Hub>();
+            current = hub;
+        }
+        return hub;
     }
 
-    // Ends the waits for requests, and then the listening.
-    void close() {
-        const std::uint64_t one = 1;
-        [[maybe_unused]] const auto written = ::write(stopSignal_, &one, sizeof one);
-        stop();
+    Hub() {
+        if (epoll_ < 0 || wake_ < 0) throw std::system_error(errno, std::generic_category(), "epoll");
+        epoll_event event{.events = EPOLLIN, .data = {.ptr = &wakeWatch_}};
+        epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &event);
+        loop_ = std::thread([this] { loop(); });
+    }
+    Hub(const Hub&) = delete;
+    Hub& operator=(const Hub&) = delete;
+
+    // Every door has closed by now, and with them every connection.
+    ~Hub() {
+        post([this] { isStopping_ = true; });
+        loop_.join();
+        {
+            const std::lock_guard lock(jobsMutex_);
+            areWorkersStopping_ = true;
+        }
+        jobsWake_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+        ::close(spare_);
+        ::close(wake_);
+        ::close(epoll_);
+    }
+
+    void open(const std::shared_ptr<Door>& door) {
+        post([this, door] {
+            doors_.push_back(door);
+            epoll_event event{.events = EPOLLIN, .data = {.ptr = door.get()}};
+            epoll_ctl(epoll_, EPOLL_CTL_ADD, door->socket, &event);
+        });
+    }
+
+    void close(const std::shared_ptr<Door>& door) {
+        auto closed = door->closed.get_future();
+        post([this, door] { closeDoor(*door); });
+        closed.wait();
     }
 
 private:
-    // One request for each connection, each step of it in its own time.
-    bool process_and_close_socket(socket_t socket) override {
-        const auto accepted = Clock::now();
-        Connection connection(socket, stopSignal_);
-        std::string address;
-        int port = 0;
-        connection.get_remote_ip_and_port(address, port);
-        if (!admit(address)) return false;
+    struct Job {
+        Connection* connection;
+        std::string request;
+    };
 
-        bool isAnswered = false;
-        connection.setDeadline(accepted + kFirstByteWait);
-        if (connection.is_readable()) {
-            connection.setDeadline(accepted + kRequestDeadline);
-            bool isClosed = false;
-            isAnswered = (!tls_ || connection.handshake(tls_)) && process_request(connection, true, isClosed, nullptr);
+    // Runs the task on the loop's thread.
+    void post(std::function<void()> task) {
+        {
+            const std::lock_guard lock(tasksMutex_);
+            tasks_.push_back(std::move(task));
         }
-        leave(address);
-        return isAnswered;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto written = ::write(wake_, &one, sizeof one);
     }
 
-    bool admit(const std::string& address) {
-        const std::lock_guard lock(mutex_);
-        int& count = connections_[address];
-        if (count == kMostConnectionsPerAddress) return false;
-        ++count;
+    void loop() {
+        std::vector<epoll_event> events(256);
+        while (!isStopping_) {
+            const int count = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeout());
+            for (int i = 0; i < count; ++i) {
+                auto* const watched = static_cast<Watched*>(events[i].data.ptr);
+                switch (watched->kind) {
+                    case Watched::Kind::wake: runTasks(); break;
+                    case Watched::Kind::door: acceptAt(*static_cast<Door*>(watched)); break;
+                    case Watched::Kind::connection: advance(*static_cast<Connection*>(watched)); break;
+                }
+            }
+            expire(Clock::now());
+            resumed();
+            // Only now, since the events of this round may still name them.
+            graveyard_.clear();
+            closedDoors_.clear();
+        }
+    }
+
+    int timeout() const {
+        if (deadlines_.empty()) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadlines_.begin()->first - Clock::now());
+        return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
+    }
+
+    void runTasks() {
+        std::uint64_t count = 0;
+        [[maybe_unused]] const auto read = ::read(wake_, &count, sizeof count);
+        std::vector<std::function<void()>> tasks;
+        {
+            const std::lock_guard lock(tasksMutex_);
+            tasks.swap(tasks_);
+        }
+        for (const auto& task : tasks) task();
+    }
+
+    void acceptAt(Door& door) {
+        // A few at a time, so that the connections already open are read in between.
+        for (int i = 0; i < 64 && !door.isClosing; ++i) {
+            sockaddr_storage address{};
+            socklen_t length = sizeof address;
+            const int socket =
+                accept4(door.socket, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket >= 0) {
+                admit(door, socket, address);
+            } else if (errno == EMFILE || errno == ENFILE) {
+                // Out of descriptors: a connection still being read makes room, or else the newcomer is turned away,
+                // with the descriptor kept spare for it, so that it does not wake the loop again and again.
+                if (evictFor(nullptr)) continue;
+                ::close(spare_);
+                ::close(accept(door.socket, nullptr, nullptr));
+                spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            } else if (errno != EINTR && errno != ECONNABORTED) {
+                return;
+            }
+        }
+    }
+
+    void admit(Door& door, int socket, const sockaddr_storage& address) {
+        Endpoint peer;
+        peer.address = addressText(address, peer.port);
+        Peer& from = peers_[peer.address];
+        if (from.connections >= kMostConnectionsPerAddress ||
+            (connections_.size() >= mostConnections_ && !evictFor(&from))) {
+            ::close(socket);
+            if (from.connections == 0) peers_.erase(peer.address);
+            return;
+        }
+        auto owned = std::make_unique<Connection>(door, socket, from);
+        Connection& connection = *owned;
+        connections_.emplace(&connection, std::move(owned));
+        ++from.connections;
+        ++door.connections;
+        connection.peer = std::move(peer);
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length);
+        connection.local.address = addressText(local, connection.local.port);
+        const int yes = 1;
+        setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        connection.accepted = Clock::now();
+        setDeadline(connection, connection.accepted + kFirstByteWait);
+        setReading(connection, true);
+        if (door.tls) {
+            connection.tls = SSL_new(door.tls);
+            if (!connection.tls || SSL_set_fd(connection.tls, socket) != 1) return drop(connection);
+            SSL_set_accept_state(connection.tls);
+        }
+        watch(connection, EPOLLIN);
+    }
+
+    // When connections run short, one that is still being read gives way: the oldest from the address with the most
+    // of them, if that is more than the newcomer's address has.
+    bool evictFor(const Peer* newcomer) {
+        if (byReading_.empty()) return false;
+        const auto& [count, most] = *byReading_.rbegin();
+        if (count <= (newcomer ? newcomer->reading.size() : 0)) return false;
+        drop(*most->reading.front());
         return true;
     }
 
-    void leave(const std::string& address) {
-        const std::lock_guard lock(mutex_);
-        if (--connections_[address] == 0) connections_.erase(address);
+    void advance(Connection& connection) {
+        if (connection.isDead) return;
+        if (connection.phase == Connection::Phase::reading) {
+            read(connection);
+        } else if (connection.phase == Connection::Phase::writing) {
+            write(connection);
+        }
     }
 
-    SSL_CTX* const tls_;
-    const int stopSignal_ = eventfd(0, EFD_CLOEXEC);
-    std::mutex mutex_;
-    std::map<std::string, int> connections_;  // being served, by the client's address
+    void read(Connection& connection) {
+        if (!connection.hasBegun) {
+            connection.hasBegun = true;
+            setDeadline(connection, connection.accepted + kRequestDeadline);
+        }
+        if (connection.tls && !connection.isHandshaken) {
+            const int result = SSL_accept(connection.tls);
+            if (result != 1) {
+                if (!awaitTls(connection, result)) drop(connection);
+                return;
+            }
+            connection.isHandshaken = true;
+        }
+        char chunk[16 << 10];
+        while (connection.phase == Connection::Phase::reading) {
+            const std::size_t room = connection.discarded > 0 ? sizeof chunk
+                                     : connection.size > 0    ? connection.size - connection.bytes.size()
+                                                              : kAllowance - connection.bytes.size();
+            const ssize_t count = receive(connection, chunk, std::min(room, sizeof chunk));
+            if (count == kWait) return;
+            if (count == kFault) return drop(connection);
+            if (count == 0) {
+                // The client has stopped sending before the request was whole.
+                if (connection.bytes.empty()) return drop(connection);
+                return refuse(connection);
+            }
+            if (connection.discarded > 0) {
+                connection.discarded -= std::min<std::size_t>(count, connection.discarded);
+                if (connection.discarded == 0) dispatch(connection);
+                continue;
+            }
+            connection.bytes.append(chunk, count);
+            scan(connection);
+        }
+    }
+
+    // Finds where the request ends, and then waits for it, or for room to keep it in.
+    void scan(Connection& connection) {
+        std::string& bytes = connection.bytes;
+        while (connection.size == 0) {
+            const std::size_t end = bytes.find('\n', connection.lineStart);
+            if (end == std::string::npos) {
+                if (bytes.size() >= kAllowance) refuse(connection);
+                return;
+            }
+            const bool isEmptyLine =
+                connection.lineStart > 0 && end == connection.lineStart + 1 && bytes[connection.lineStart] == '\r';
+            connection.lineStart = end + 1;
+            if (!isEmptyLine) continue;
+            const Head head = readHead(std::string_view(bytes).substr(0, end + 1));
+            connection.size = end + 1 + head.bodySize;
+            if (head.discarded > 0) {
+                connection.discarded = head.discarded - std::min(head.discarded, bytes.size() - (end + 1));
+            }
+            if (bytes.size() > connection.size) bytes.resize(connection.size);
+            if (!reserve(connection, connection.size)) return park(connection);
+            bytes.reserve(connection.size);
+            if (head.expectsContinue && bytes.size() < connection.size) sendContinue(connection);
+        }
+        if (bytes.size() == connection.size && connection.discarded == 0) dispatch(connection);
+    }
+
+    // Best effort: a client that gets no word sends its body after a while all the same.
+    void sendContinue(Connection& connection) {
+        const int size = static_cast<int>(kContinue.size());
+        connection.hasSentContinue =
+            connection.tls ? SSL_write(connection.tls, kContinue.data(), size) == size
+                           : ::send(connection.socket, kContinue.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL) == size;
+    }
+
+    // Until the shared budget has room for its request.
+    void park(Connection& connection) {
+        connection.phase = Connection::Phase::parked;
+        watch(connection, 0);
+        connection.inParked = parked_.insert(parked_.end(), &connection);
+    }
+
+    void dispatch(Connection& connection) {
+        setReading(connection, false);
+        clearDeadline(connection);
+        watch(connection, 0);
+        connection.phase = Connection::Phase::answering;
+        std::unique_lock lock(jobsMutex_);
+        jobs_.push_back({&connection, std::move(connection.bytes)});
+        connection.bytes = {};
+        if (jobs_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
+            try {
+                workers_.emplace_back([this] { work(); });
+            } catch (const std::system_error&) {
+                // The system has no thread to spare: the request waits for one of those there are.
+            }
+        }
+        lock.unlock();
+        jobsWake_.notify_one();
+    }
+
+    void work() {
+        std::unique_lock lock(jobsMutex_);
+        for (;;) {
+            ++idleWorkers_;
+            jobsWake_.wait(lock, [this] { return !jobs_.empty() || areWorkersStopping_; });
+            --idleWorkers_;
+            if (jobs_.empty()) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            Connection* const connection = job.connection;
+            std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
+            job.request = {};
+            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            lock.lock();
+        }
+    }
+
+    void replied(Connection& connection, std::string reply) {
+        // The library says to go on, too, which the client has heard already.
+        if (connection.hasSentContinue && reply.starts_with(kContinue)) reply.erase(0, kContinue.size());
+        if (reply.empty()) return drop(connection);
+        if (!reserve(connection, reply.size())) {
+            reserve(connection, 0);
+            reply = kUnavailable;
+        }
+        connection.bytes = std::move(reply);
+        startWriting(connection);
+    }
+
+    // With status 400, a connection whose request has begun but will not be read whole.
+    void refuse(Connection& connection) {
+        if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
+        setReading(connection, false);
+        reserve(connection, 0);
+        connection.bytes = kBadRequest;
+        startWriting(connection);
+    }
+
+    void startWriting(Connection& connection) {
+        connection.phase = Connection::Phase::writing;
+        connection.sent = 0;
+        setDeadline(connection, Clock::now() + kReplyDeadline);
+        write(connection);
+    }
+
+    void write(Connection& connection) {
+        while (connection.sent < connection.bytes.size()) {
+            const char* const bytes = connection.bytes.data() + connection.sent;
+            const std::size_t size = connection.bytes.size() - connection.sent;
+            if (connection.tls) {
+                // To a client that has gone, this raises SIGPIPE, which the library's server ignores for the process.
+                const int count =
+                    SSL_write(connection.tls, bytes, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
+                if (count > 0) {
+                    connection.sent += count;
+                    continue;
+                }
+                if (!awaitTls(connection, count)) return drop(connection);
+                return;
+            }
+            const ssize_t count = ::send(connection.socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (count >= 0) {
+                connection.sent += count;
+            } else if (errno == EAGAIN) {
+                return watch(connection, EPOLLOUT);
+            } else if (errno != EINTR) {
+                return drop(connection);
+            }
+        }
+        drop(connection);
+    }
+
+    static constexpr ssize_t kWait = -1;
+    static constexpr ssize_t kFault = -2;
+
+    // Bytes read, 0 at the end of the input, or kWait when the connection must wait, having asked epoll for what.
+    ssize_t receive(Connection& connection, char* bytes, std::size_t size) {
+        for (;;) {
+            if (connection.tls) {
+                const int count = SSL_read(connection.tls, bytes, static_cast<int>(size));
+                if (count > 0) return count;
+                if (SSL_get_error(connection.tls, count) == SSL_ERROR_ZERO_RETURN) return 0;
+                return awaitTls(connection, count) ? kWait : kFault;
+            }
+            const ssize_t count = ::recv(connection.socket, bytes, size, 0);
+            if (count >= 0) return count;
+            if (errno == EAGAIN) {
+                watch(connection, EPOLLIN);
+                return kWait;
+            }
+            if (errno != EINTR) return kFault;
+        }
+    }
+
+    // After a failed call: asks epoll for what the session needs, and says whether it can go on at all.
+    bool awaitTls(Connection& connection, int result) {
+        switch (SSL_get_error(connection.tls, result)) {
+            case SSL_ERROR_WANT_READ: watch(connection, EPOLLIN); return true;
+            case SSL_ERROR_WANT_WRITE: watch(connection, EPOLLOUT); return true;
+            default: return false;
+        }
+    }
+
+    void watch(Connection& connection, std::uint32_t events) {
+        if (events == connection.events) return;
+        epoll_event event{.events = events, .data = {.ptr = &connection}};
+        const int operation = connection.events == 0 ? EPOLL_CTL_ADD : events == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
+        epoll_ctl(epoll_, operation, connection.socket, &event);
+        connection.events = events;
+    }
+
+    void setDeadline(Connection& connection, Clock::time_point deadline) {
+        clearDeadline(connection);
+        connection.deadline = deadline;
+        deadlines_.emplace(deadline, &connection);
+    }
+    void clearDeadline(Connection& connection) {
+        if (connection.deadline == Clock::time_point::max()) return;
+        deadlines_.erase({connection.deadline, &connection});
+        connection.deadline = Clock::time_point::max();
+    }
+
+    void expire(Clock::time_point now) {
+        while (!deadlines_.empty() && deadlines_.begin()->first <= now) {
+            Connection& connection = *deadlines_.begin()->second;
+            clearDeadline(connection);
+            const bool hasRequestBegun =
+                !connection.bytes.empty() && (!connection.tls || connection.isHandshaken) && connection.sent == 0;
+            if (connection.phase != Connection::Phase::writing && hasRequestBegun) {
+                refuse(connection);
+            } else {
+                drop(connection);
+            }
+        }
+    }
+
+    void setReading(Connection& connection, bool isReading) {
+        Peer& from = connection.from;
+        if (isReading == connection.isListedReading) return;
+        connection.isListedReading = isReading;
+        if (!from.reading.empty()) byReading_.erase({from.reading.size(), &from});
+        if (isReading) {
+            connection.inReading = from.reading.insert(from.reading.end(), &connection);
+        } else {
+            from.reading.erase(connection.inReading);
+        }
+        if (!from.reading.empty()) byReading_.emplace(from.reading.size(), &from);
+    }
+
+    // Sets the connection's share of the budget for holding this many bytes; false, with the share unchanged, when
+    // the budget has no room.
+    bool reserve(Connection& connection, std::size_t bytes) {
+        const std::size_t wanted = bytes > kAllowance ? bytes - kAllowance : 0;
+        if (wanted > connection.reserved && used_ + (wanted - connection.reserved) > kSharedBudget) return false;
+        used_ = used_ - connection.reserved + wanted;
+        const bool hasFreed = wanted < connection.reserved;
+        connection.reserved = wanted;
+        if (hasFreed) wakeParked();
+        return true;
+    }
+
+    // In the order that they parked, as long as the budget has room; they read on after this round's events.
+    void wakeParked() {
+        while (!parked_.empty()) {
+            Connection& connection = *parked_.front();
+            if (!reserve(connection, connection.size)) return;
+            parked_.pop_front();
+            connection.phase = Connection::Phase::reading;
+            connection.bytes.reserve(connection.size);
+            resumed_.push_back(&connection);
+        }
+    }
+
+    void resumed() {
+        // Reading may free more of the budget, and so resume more.
+        while (!resumed_.empty()) {
+            Connection& connection = *resumed_.front();
+            resumed_.pop_front();
+            if (connection.isDead || connection.phase != Connection::Phase::reading) continue;
+            if (connection.bytes.size() == connection.size && connection.discarded == 0) {
+                dispatch(connection);
+            } else {
+                read(connection);
+            }
+        }
+    }
+
+    void drop(Connection& connection) {
+        if (connection.isDead) return;
+        connection.isDead = true;
+        if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
+        setReading(connection, false);
+        clearDeadline(connection);
+        watch(connection, 0);
+        if (connection.tls) {
+            // Without waiting for the client's answer.
+            if (connection.isHandshaken) SSL_shutdown(connection.tls);
+            SSL_free(connection.tls);
+        }
+        ::shutdown(connection.socket, SHUT_RDWR);
+        ::close(connection.socket);
+        reserve(connection, 0);
+        Peer& from = connection.from;
+        if (--from.connections == 0) peers_.erase(connection.peer.address);
+        Door& door = connection.door;
+        auto owned = connections_.extract(&connection);
+        graveyard_.push_back(std::move(owned.mapped()));
+        if (--door.connections == 0 && door.isClosing) closeDoor(door);
+    }
+
+    void closeDoor(Door& door) {
+        if (!door.isClosing) {
+            door.isClosing = true;
+            epoll_ctl(epoll_, EPOLL_CTL_DEL, door.socket, nullptr);
+            ::close(door.socket);
+            std::vector<Connection*> unread;
+            for (const auto& [connection, owned] : connections_) {
+                const auto phase = connection->phase;
+                if (&connection->door == &door &&
+                    (phase == Connection::Phase::reading || phase == Connection::Phase::parked)) {
+                    unread.push_back(connection);
+                }
+            }
+            for (Connection* connection : unread) drop(*connection);
+        }
+        if (door.connections > 0) return;
+        const auto open =
+            std::find_if(doors_.begin(), doors_.end(), [&](const auto& each) { return each.get() == &door; });
+        if (open == doors_.end()) return;
+        closedDoors_.push_back(std::move(*open));
+        doors_.erase(open);
+        closedDoors_.back()->closed.set_value();
+    }
+
+    const int epoll_ = epoll_create1(EPOLL_CLOEXEC);
+    const int wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    int spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Watched wakeWatch_{Watched::Kind::wake};
+    const std::size_t mostConnections_ = mostConnections();
+    std::thread loop_;
+
+    std::mutex tasksMutex_;
+    std::vector<std::function<void()>> tasks_;
+
+    // Of the loop's thread alone.
+    bool isStopping_ = false;
+    std::vector<std::shared_ptr<Door>> doors_;
+    std::unordered_map<Connection*, std::unique_ptr<Connection>> connections_;
+    std::unordered_map<std::string, Peer> peers_;
+    std::set<std::pair<std::size_t, Peer*>> byReading_;  // the addresses with connections still being read
+    std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
+    std::list<Connection*> parked_;
+    std::deque<Connection*> resumed_;
+    std::size_t used_ = 0;  // of the shared budget
+    std::vector<std::unique_ptr<Connection>> graveyard_;
+    std::vector<std::shared_ptr<Door>> closedDoors_;
+
+    std::mutex jobsMutex_;
+    std::condition_variable jobsWake_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> workers_;
+    std::size_t idleWorkers_ = 0;
+    bool areWorkersStopping_ = false;
 };
 
 std::unique_ptr<Listener> Listener::open(const std::string& address, int port, Handler handler,
                                          const TlsIdentity* identity) {
-    auto http = std::make_unique<Http>(std::move(handler), identity);
-    if (!http->bind(address, port)) return nullptr;
-    return std::unique_ptr<Listener>(new Listener(std::move(http)));
+    const int socket = listeningSocket(address, port);
+    if (socket < 0) return nullptr;
+    auto door = std::make_shared<Door>(socket, std::move(handler), identity ? identity->context() : nullptr);
+    return std::unique_ptr<Listener>(new Listener(Hub::shared(), std::move(door)));
 }
 
-Listener::Listener(std::unique_ptr<Http> http) : http_(std::move(http)) {
-    // The library ignores a stop until its loop runs, and asks for its workers just as the loop starts.
-    const auto running = std::make_shared<std::promise<void>>();
-    const auto started = running->get_future();
-    http_->new_task_queue = [running] {
-        running->set_value();
-        return new Workers;
-    };
-    thread_ = std::thread([this] { http_->listen_after_bind(); });
-    started.wait();
+Listener::Listener(std::shared_ptr<Hub> hub, std::shared_ptr<Door> door)
+    : hub_(std::move(hub)), door_(std::move(door)) {
+    hub_->open(door_);
 }
 
 Listener::~Listener() {
-    http_->close();
-    thread_.join();
+    hub_->close(door_);
 }
 
 }  // namespace server

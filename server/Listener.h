@@ -1,10 +1,10 @@
-// Serves HTTP, or HTTPS, on one address, from threads of its own, until it is destroyed.
+// Serves HTTP, or HTTPS, on one address until it is destroyed. Every listener of the process shares one thread that
+// reads and writes all connections, and a few threads that answer the requests once they have come whole.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/Service.h"
 
@@ -22,14 +22,17 @@ public:
                                           const TlsIdentity* identity = nullptr);
     // Waits for the requests that are being answered, and drops the connections that are still being read.
     ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    struct Door;
+    class Hub;
 
 private:
-    class Http;
+    Listener(std::shared_ptr<Hub> hub, std::shared_ptr<Door> door);
 
-    explicit Listener(std::unique_ptr<Http> http);
-
-    std::unique_ptr<Http> http_;
-    std::thread thread_;
+    std::shared_ptr<Hub> hub_;
+    std::shared_ptr<Door> door_;
 };
 
 }  // namespace server

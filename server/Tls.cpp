@@ -28,8 +28,10 @@ TlsIdentity::TlsIdentity(const std::filesystem::path& certificateFile, const std
     };
     if (!context_) fail("Cannot set up TLS");
     SSL_CTX_set_min_proto_version(context_, TLS1_2_VERSION);
-    // The connection's writer sends what the socket takes and comes back for the rest.
-    SSL_CTX_set_mode(context_, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
+    // The connection's writer sends what the socket takes and comes back for the rest. Thousands of connections may
+    // wait at once, so a session keeps no buffer while it has nothing in it.
+    SSL_CTX_set_mode(context_,
+                     SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER | SSL_MODE_RELEASE_BUFFERS);
     if (SSL_CTX_use_certificate_chain_file(context_, certificateFile.c_str()) != 1) {
         fail(fmt::format("Cannot read the certificate {}", certificateFile.string()));
     }

@@ -1,15 +1,22 @@
 // Clients that connect and then say nothing, or say it a line at a time, hold up nobody else.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "server/LocalServer.h"
@@ -177,6 +184,215 @@ TEST_F(SlowClients, FromOneAddressGetNoMoreThanItsShare) {
     Stranger later(address, local.port(), "127.0.0.1");
     later.send(request);
     EXPECT_THAT(later.repliedWithin(1s).value_or("none"), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// The server program in a process of its own, whose threads and memory can be counted. MOSSGATE_SERVER_PROGRAM names
+// another build's program to try in its place.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& data) {
+        const char* const other = std::getenv("MOSSGATE_SERVER_PROGRAM");
+        const std::string program = other ? other : MOSSGATE_SERVER;
+        std::random_device random;
+        std::uniform_int_distribution octet(2, 254);
+        for (int attempt = 0; attempt < 10 && id_ == 0; ++attempt) {
+            address = fmt::format("127.{}.{}.1", octet(random), octet(random));
+            output_ =
+                popen(("echo $$; exec '" + program + "' --address " + address + " --data '" + data.string() + "' 2>&1")
+                          .c_str(),
+                      "r");
+            const pid_t id = std::stoi(lineOf(output_));
+            if (lineOf(output_).starts_with("Listening on")) {
+                id_ = id;
+            } else {
+                pclose(output_);
+            }
+        }
+        EXPECT_NE(id_, 0) << "the server did not start";
+    }
+    ~ServerProcess() {
+        if (id_ == 0) return;
+        kill(id_, SIGTERM);
+        pclose(output_);
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // A field of the kernel's status of the process, such as its state, threads or peak memory; empty once it has
+    // ended.
+    std::string status(const std::string& field) const {
+        std::ifstream file(fmt::format("/proc/{}/status", id_));
+        for (std::string line; std::getline(file, line);) {
+            if (line.starts_with(field + ":")) return line.substr(line.find_first_not_of(" \t", field.size() + 1));
+        }
+        return "";
+    }
+    bool isRunning() const { return id_ != 0 && !status("State").starts_with("Z") && !status("State").empty(); }
+
+    std::string address;
+
+private:
+    static std::string lineOf(FILE* output) {
+        char line[200];
+        return fgets(line, sizeof line, output) ? line : "0";
+    }
+
+    FILE* output_ = nullptr;
+    pid_t id_ = 0;
+};
+
+int connectFrom(const std::string& source, const std::string& address, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+    const timeval wait{.tv_sec = 3};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// A player's request from an address of its own: the whole reply, or what came of it before the time ran out.
+std::string askFrom(const std::string& source, const std::string& address, int port, const std::string& request,
+                    Clock::time_point end) {
+    const int socket = connectFrom(source, address, port);
+    if (socket < 0) return "no connection";
+    ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string reply;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
+        pollfd waiting{socket, POLLIN, 0};
+        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
+        char bytes[4096];
+        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+        if (count <= 0) break;
+        reply.append(bytes, count);
+    }
+    close(socket);
+    return reply;
+}
+
+// Connections that say a header line every half second, and what the server sent each before it closed it.
+class Crowd {
+public:
+    struct Member {
+        int socket = -1;
+        Clock::time_point connected;
+        std::string received;
+        std::optional<Clock::duration> closedAfter;
+    };
+
+    Crowd(const std::vector<std::string>& sources, int each, const std::string& address, int port) {
+        for (const std::string& source : sources) {
+            for (int i = 0; i < each; ++i) {
+                Member& member = members.emplace_back();
+                member.socket = connectFrom(source, address, port);
+                member.connected = Clock::now();
+                if (member.socket < 0) continue;
+                fcntl(member.socket, F_SETFL, O_NONBLOCK);
+                ::send(member.socket, kRequestLine.data(), kRequestLine.size(), MSG_NOSIGNAL);
+            }
+        }
+    }
+    ~Crowd() {
+        for (const Member& member : members) close(member.socket);
+    }
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    // Until the time is up, or every connection has been closed. A closed one is sent nothing more, since a reset
+    // could take its last reply with it.
+    void trickleUntil(Clock::time_point end) {
+        for (int line = 0; Clock::now() < end; ++line) {
+            std::vector<pollfd> waits;
+            for (const Member& member : members) waits.push_back({member.socket, POLLIN, 0});
+            poll(waits.data(), waits.size(), 0);
+            bool isAnyOpen = false;
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                Member& member = members[i];
+                if (member.socket < 0 || member.closedAfter) continue;
+                if (waits[i].revents != 0) {
+                    char bytes[4096];
+                    ssize_t count = 0;
+                    while ((count = recv(member.socket, bytes, sizeof bytes, 0)) > 0)
+                        member.received.append(bytes, count);
+                    if (count == 0 || errno != EAGAIN) member.closedAfter = Clock::now() - member.connected;
+                }
+                if (member.closedAfter) continue;
+                isAnyOpen = true;
+                const std::string header = fmt::format("X-Line-{}: {}\r\n", line, line);
+                ::send(member.socket, header.data(), header.size(), MSG_NOSIGNAL);
+            }
+            if (!isAnyOpen) return;
+            std::this_thread::sleep_for(500ms);
+        }
+    }
+
+    std::vector<Member> members;
+};
+
+TEST_F(SlowClients, SixtyFourFromEachOfAHundredAddressesHoldUpNoRequestFromAnother) {
+    constexpr int kAddresses = 100;
+    constexpr int kEach = 64;
+    // The crowd's sockets, beside those of the test itself.
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    ASSERT_GE(descriptors.rlim_cur, kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
+
+    const support::TempFolder folder;
+    const ServerProcess server(folder.path());
+    ASSERT_TRUE(server.isRunning());
+    std::vector<std::string> sources;
+    for (int i = 1; i <= kAddresses; ++i) sources.push_back(fmt::format("127.0.1.{}", i));
+    Crowd crowd(sources, kEach, server.address, kServerPort);
+    const auto lastConnected = Clock::now();
+    std::size_t connected = 0;
+    for (const auto& member : crowd.members) connected += member.socket >= 0 ? 1 : 0;
+    ASSERT_EQ(connected, crowd.members.size());
+    // Past the crowd's deadlines, which count from its connections.
+    std::thread trickle([&] { crowd.trickleUntil(lastConnected + 13s); });
+
+    // While the crowd is being read, and as its deadlines run out.
+    const std::string speedTest = wire::header(10) + wire::texts("", "");
+    const std::vector<std::string> requests = {
+        "GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n",
+        fmt::format("POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nContent-Length: {}\r\n\r\n{}", speedTest.size(),
+                    speedTest)};
+    int mostThreads = 0;
+    for (int i = 0; i < 6; ++i) {
+        std::this_thread::sleep_until(lastConnected + 500ms + i * 2s);
+        const auto start = Clock::now();
+        const std::string reply = askFrom("127.0.2.1", server.address, kServerPort, requests[i % 2], start + 3s);
+        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"))
+            << "request " << i << " after " << took.count() << " ms";
+        EXPECT_LT(took, 3s) << "request " << i;
+        std::cout << "request " << i << ": " << took.count() << " ms" << std::endl;
+        mostThreads = std::max(mostThreads, std::atoi(server.status("Threads").c_str()));
+    }
+    trickle.join();
+
+    EXPECT_TRUE(server.isRunning());
+    // However many connections wait, the server answers with a few threads.
+    EXPECT_LE(mostThreads, 40);
+    std::cout << "threads: " << mostThreads << ", peak memory: " << server.status("VmHWM") << std::endl;
+    EXPECT_LT(std::atoll(server.status("VmHWM").c_str()), 256 << 10) << "kB";
+    // Every one of the crowd was heard out to its deadline from its connection, and then refused.
+    std::size_t refusedInTime = 0;
+    for (const auto& member : crowd.members) {
+        const bool isInTime = member.closedAfter && *member.closedAfter > 9s && *member.closedAfter < 13s;
+        refusedInTime += isInTime && member.received.starts_with("HTTP/1.1 400") ? 1 : 0;
+    }
+    EXPECT_EQ(refusedInTime, crowd.members.size());
+    EXPECT_THAT(askFrom("127.0.2.1", server.address, kServerPort, requests[0], Clock::now() + 3s),
+                testing::StartsWith("HTTP/1.1 200"));
 }
 
 }  // namespace
