@@ -119,7 +119,9 @@ TEST(Playtest, EndsWithAReasonWhereThePlayerOrTheClockCannotGoOn) {
         {"--time 9223372037", "wait 1\n", 2, "--time: Value 9223372037 " + beyond},
         {"--time -9223372037", "wait 1\n", 2, "--time: Value -9223372037 " + beyond},
         {"", "options --time 9223372037\nwait 1\n", 1, "line 1: options --time 9223372037: --time: Value"},
-        {"--time 9223372036", "wait 3\n", 1, "line 1: wait 3: the clock cannot move by 0.0166667 s"},
+        {"--time 9223372036", "wait 1\n", 1, "line 1: wait 1: the clock cannot move by 0.0166667 s"},
+        {"--time 9223372030", "wait 10\n", 1, "line 1: wait 10: cannot wait 10 s"},
+        {"", "wait 1e300\n", 1, "line 1: wait 1e300: cannot wait 1e+300 s"},
         {"", "wait 1\naway 1e300\n", 1, "line 2: away 1e300: the clock cannot move by 1e+300 s"},
         {"--time 9223372000", "restart 100\n", 1, "line 1: restart 100: the clock cannot start at 9223372100"},
     };
