@@ -104,4 +104,34 @@ TEST(Playtest, FailsOnALineThatDoesNotHoldAndNamesIt) {
     }
 }
 
+// Each as it was found, from a shell; none may die by a signal.
+TEST(Playtest, EndsWithAReasonWhereThePlayerOrTheClockCannotGoOn) {
+    struct Case {
+        std::string arguments;
+        std::string script;
+        int status;
+        std::string reason;
+    };
+    const std::string beyond = "not in range 0 to 9223372036";
+    const Case cases[]{
+        {"", "given tutorial done\nenter\nwait 2\nrestart\nwait 3\nplay 30\n", 1,
+         "line 6: play 30: the player needs the restaurant, and the cover shows"},
+        {"--time 9223372037", "wait 1\n", 2, "--time: Value 9223372037 " + beyond},
+        {"--time -9223372037", "wait 1\n", 2, "--time: Value -9223372037 " + beyond},
+        {"", "options --time 9223372037\nwait 1\n", 1, "line 1: options --time 9223372037: --time: Value"},
+        {"--time 9223372036", "wait 1\n", 1, "line 1: wait 1: the clock cannot move by 0.0166667 s"},
+        {"--time 9223372030", "wait 10\n", 1, "line 1: wait 10: cannot wait 10 s"},
+        {"", "wait 1e300\n", 1, "line 1: wait 1e300: cannot wait 1e+300 s"},
+        {"", "wait 1\naway 1e300\n", 1, "line 2: away 1e300: the clock cannot move by 1e+300 s"},
+        {"--time 9223372000", "restart 100\n", 1, "line 1: restart 100: the clock cannot start at 9223372100"},
+    };
+    const support::TempFolder temp;
+    for (const Case& c : cases) {
+        temp.write("script", c.script);
+        const Outcome outcome = runProgram("playtest " + c.arguments + " " + (temp.path() / "script").string());
+        EXPECT_EQ(outcome.status, c.status) << c.script << outcome.output;
+        EXPECT_THAT(outcome.output, HasSubstr(c.reason));
+    }
+}
+
 }  // namespace

@@ -24,7 +24,8 @@ void addOptions(CLI::App& app, Options& options) {
         "--size", [&options](const std::string& text) { options.size = parseSize(text); },
         "The window in pixels, as WxH");
     app.add_option("--channel", options.channel, "The distribution channel");
-    app.add_option("--time", options.time, "The Unix time at the start");
+    app.add_option("--time", options.time, "The Unix time at the start, in the years 1970 to 2262")
+        ->check(CLI::Range(kEarliestStart, kLatestStart));
     app.add_flag("--verbose", options.verbose, "Print the game's log");
 }
 

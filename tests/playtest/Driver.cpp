@@ -2,9 +2,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/UTLanguage.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/events/Input.h"
 #include "engine/platform/Http.h"
 
@@ -15,10 +17,22 @@ constexpr const char* kClockFile = "playtest-clock";
 constexpr double kTapSeconds = 0.05;
 constexpr int kGestureFrames = 12;
 
+std::int64_t requireStart(std::int64_t time) {
+    if (time < kEarliestStart || time > kLatestStart) {
+        throw Failure(stage::format("the clock cannot start at %d: a start lies from %d, in 1970, to %d, in 2262", time,
+                                    kEarliestStart, kLatestStart));
+    }
+    return time;
+}
+
 std::int64_t startTime(const Options& options) {
-    if (options.time) return *options.time;
+    if (options.time) return requireStart(*options.time);
     std::int64_t left = 0;
-    return std::ifstream(options.profile / kClockFile) >> left ? left : support::kStartTime;
+    return requireStart(std::ifstream(options.profile / kClockFile) >> left ? left : support::kStartTime);
+}
+
+void noteStart(const std::filesystem::path& profile, std::int64_t time) {
+    std::ofstream(profile / kClockFile) << time << '\n';
 }
 
 }  // namespace
@@ -39,7 +53,8 @@ Driver::Driver(Options options) : options_(std::move(options)) {
 Driver::~Driver() {
     if (launched_) session_->window().close();
     stage::http::waitUntilIdle();
-    if (!clockLeft_) leaveClock();
+    // Unchecked, since a destructor must not throw; the next start refuses a time that the clock cannot start at.
+    if (!clockLeft_) noteStart(options_.profile, stage::unixTime());
 }
 
 void Driver::run(const std::string& script) {
@@ -134,7 +149,12 @@ void Driver::away(double seconds) {
     requireRunning();
     session_->window().suspend();
     stage::http::waitUntilIdle();
-    stage::advanceVirtualClock(seconds);
+    try {
+        stage::advanceVirtualClock(seconds);
+    } catch (const std::out_of_range&) {
+        session_->window().resume();
+        throw;
+    }
     session_->window().resume();
     step();
 }
@@ -146,7 +166,8 @@ void Driver::shot(const std::filesystem::path& file) {
 }
 
 void Driver::leaveClock(std::int64_t secondsFromNow) {
-    std::ofstream(options_.profile / kClockFile) << stage::unixTime() + secondsFromNow << '\n';
+    // Refused here, where the line that asks for it can be named, rather than by the next start.
+    noteStart(options_.profile, requireStart(stage::unixTime() + secondsFromNow));
     clockLeft_ = true;
 }
 

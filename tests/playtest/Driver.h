@@ -13,12 +13,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Geometry.h"
 #include "host/Session.h"
 #include "tests/playtest/Tables.h"
 #include "tests/support/Sandbox.h"
 
 namespace playtest {
+
+// The game takes its times to be after 1970, and the clock holds them until 2262. A run starts within these.
+inline constexpr std::int64_t kEarliestStart = 0;
+inline constexpr std::int64_t kLatestStart = stage::kLatestVirtualTime;
 
 struct Options {
     // Empty is a temporary one.

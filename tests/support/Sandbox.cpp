@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <stdexcept>
 
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Files.h"
@@ -36,6 +38,11 @@ void wait(double seconds) {
 }
 
 bool waitUntil(const std::function<bool()>& condition, double seconds) {
+    // Such a wait would otherwise take no time at all, its frames being more than can be counted, or never end. Within
+    // the clock's last second, its step is refused in the frame that would leave the clock.
+    if (!(seconds <= static_cast<double>(stage::kLatestVirtualTime - stage::unixTime() + 1))) {
+        throw std::out_of_range(stage::format("cannot wait %g s: the clock holds the years until 2262 alone", seconds));
+    }
     for (long frames = std::lround(seconds * kFramesPerSecond); !condition(); --frames) {
         if (frames <= 0) return false;
         step();

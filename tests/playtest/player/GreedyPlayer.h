@@ -10,7 +10,7 @@ class GreedyPlayer {
 public:
     virtual ~GreedyPlayer() = default;
 
-    // Does one thing at most, and answers whether it did.
+    // Does one thing at most, and answers whether it did. The model must have been loaded, with its tables.
     bool manage(std::int64_t now);
 
 protected:

@@ -31,6 +31,7 @@ constexpr int kMostMishapsInARow = 20;
 constexpr int kTurnsOfADayTrip = 3;
 constexpr int kMostTapsThroughAGuide = 60;
 constexpr float kBelowTheGuide = 40;
+constexpr double kSecondsToLoad = 60;
 
 Hands::Target named(const std::string& name) {
     return [name] { return &findObject(name); };
@@ -65,6 +66,7 @@ T& firstShown(const std::function<bool(const T&)>& matches) {
 void Player::playUntil(const std::function<bool()>& isEnough, double seconds) {
     const double end = static_cast<double>(stage::unixTime()) + seconds;
     for (int mishaps = 0; stage::unixTime() < end && !isEnough();) {
+        requireRestaurant();
         try {
             if (hands_.clearTheView()) continue;
             if (runOneErrand()) mishaps = 0;
@@ -74,6 +76,19 @@ void Player::playUntil(const std::function<bool()>& isEnough, double seconds) {
         }
         driver_.wait(kSecondsToThink);
     }
+}
+
+// Elsewhere, such as on the cover after a restart, the model that the player reads may not have been loaded, and the
+// things that it taps are not there.
+void Player::requireRestaurant() {
+    const auto scene = [this] { return driver_.field("scene"); };
+    driver_.waitUntil([&] { return scene() != FieldValue("loading"); }, kSecondsToLoad);
+    const FieldValue shown = scene();
+    if (shown == FieldValue("restaurant")) return;
+    if (shown == FieldValue("ended")) throw Failure("the game has closed itself");
+    const std::string* name = std::get_if<std::string>(&shown);
+    throw Failure("the player needs the restaurant, and the " + (name ? *name : "screen") + " shows" +
+                  (shown == FieldValue("cover") ? ": `enter` opens it" : ""));
 }
 
 bool Player::runOneErrand() {

@@ -11,10 +11,12 @@ class Player : private GreedyPlayer {
 public:
     explicit Player(Driver& driver) : driver_(driver), hands_(driver) {}
 
-    // Finishes what it has begun, so it may take a little longer. Fails when errand after errand goes wrong.
+    // Finishes what it has begun, so it may take a little longer. Fails when errand after errand goes wrong, and when
+    // the restaurant does not show, as on the cover after a restart.
     void playUntil(const std::function<bool()>& isEnough, double seconds);
 
 private:
+    void requireRestaurant();
     bool runOneErrand();
     bool followTutorial();
     bool referSulkingCustomer();
