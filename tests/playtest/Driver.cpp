@@ -45,7 +45,7 @@ Driver::Driver(Options options) : options_(std::move(options)) {
         .profile = options_.profile,
         .channel = options_.channel,
         .deviceId = "playtest-" + std::to_string(options_.seed),
-        .mode = stage::Window::Mode::offscreen,
+        .mode = options_.onScreen ? stage::Window::Mode::onScreen : stage::Window::Mode::offscreen,
     });
     if (options_.lang != 0) UTLanguage::setLang(static_cast<UTLanguage::eLang>(options_.lang));
 }
@@ -94,6 +94,7 @@ void Driver::requireRunning() {
 
 void Driver::step() {
     launch();
+    if (options_.onScreen) session_->window().pollEvents();
     if (!hasEnded()) support::step();
 }
 
@@ -104,7 +105,12 @@ void Driver::wait(double seconds) {
 bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
     launch();
     bool met = false;
-    support::waitUntil([&] { return (met = condition()) || hasEnded(); }, seconds);
+    support::waitUntil(
+        [&] {
+            if (options_.onScreen) session_->window().pollEvents();
+            return (met = condition()) || hasEnded();
+        },
+        seconds);
     return met;
 }
 

@@ -37,6 +37,8 @@ struct Options {
     std::optional<std::int64_t> time;
     // Prints the game's log, where it would otherwise be kept for `logLines`.
     bool verbose = false;
+    // A window on the display, whose keys and clicks reach the game at every frame as the player's would.
+    bool onScreen = false;
 };
 
 class Driver {
