@@ -81,7 +81,9 @@ bool copyCompanion(const std::string& from, const std::string& to, const char* s
 // A copy, not a rename: were the process to die with no save in place, the next start would begin a new restaurant.
 bool keepAside(const std::string& database) {
     std::string aside = database + ".damaged";
-    for (int number = 2; isPresent(aside); ++number) aside = database + ".damaged" + std::to_string(number);
+    for (int number = 2; isPresent(aside) || isPresent(aside + kJournal) || isPresent(aside + kLog); ++number) {
+        aside = database + ".damaged" + std::to_string(number);
+    }
     if (copyFile(database, aside) && copyCompanion(database, aside, kJournal) && copyCompanion(database, aside, kLog)) {
         return true;
     }
