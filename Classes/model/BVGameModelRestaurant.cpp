@@ -51,6 +51,7 @@ std::int64_t BVGameModel::getRealTimeStampWithLoading() {
 
 void BVGameModel::startDirtySave() {
     recordDirty_ = false;
+    syncInBackground();
     stage::scheduler().every(this, kSaveSchedule, 1.0f, [this] { reportSaving(saveRestaurantData(true)); });
 }
 

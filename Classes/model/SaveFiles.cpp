@@ -17,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "model/SaveSchema.h"
 #include "model/SaveSecrets.h"
+#include "model/SqlConnection.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,8 @@ constexpr std::size_t kMaxDatabaseSize = 16 << 20;
 constexpr int kGzipWindowBits = 16 + MAX_WBITS;
 constexpr int kDefaultMemoryLevel = 8;
 constexpr const char* kJournal = "-journal";
+constexpr const char* kLog = "-wal";
+constexpr const char* kLogIndex = "-shm";
 
 bool fail(const char* action, const std::string& path) {
     stage::log("UTSaveGame => cannot %s %s: %s", action, path, std::strerror(errno));
@@ -51,12 +54,37 @@ bool copyFile(const std::string& from, const std::string& to) {
     return bytes && saveFile(*bytes, to);
 }
 
+// Opened by nobody else, a database keeps the index of its log in its own memory. The shared index is written even by
+// a reader, and could make a sound file fail to read for want of space.
+bool openAlone(SqlConnection& database) {
+    return database.execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Condition inspectAlone(const std::string& path) {
+    if (!isPresent(path)) return inspect(path);
+    SqlConnection database(path, SqlConnection::kKeyed);
+    return openAlone(database) ? inspect(database) : Condition::kUnreadable;
+}
+
+// A save keeps a log beside it. The draft is made to keep one before it takes the save's place: that changes the file,
+// which could fail once it is the save.
+bool keepsLog(const std::string& draft) {
+    SqlConnection database(draft, SqlConnection::kKeyed);
+    const auto mode = openAlone(database) ? database.query("PRAGMA journal_mode = WAL") : std::nullopt;
+    return mode && !mode->empty() && mode->front().text("journal_mode") == "wal";
+}
+
+bool copyCompanion(const std::string& from, const std::string& to, const char* suffix) {
+    return !isPresent(from + suffix) || copyFile(from + suffix, to + suffix);
+}
+
 // A copy, not a rename: were the process to die with no save in place, the next start would begin a new restaurant.
 bool keepAside(const std::string& database) {
     std::string aside = database + ".damaged";
-    for (int number = 2; isPresent(aside); ++number) aside = database + ".damaged" + std::to_string(number);
-    if (copyFile(database, aside) &&
-        (!isPresent(database + kJournal) || copyFile(database + kJournal, aside + kJournal))) {
+    for (int number = 2; isPresent(aside) || isPresent(aside + kJournal) || isPresent(aside + kLog); ++number) {
+        aside = database + ".damaged" + std::to_string(number);
+    }
+    if (copyFile(database, aside) && copyCompanion(database, aside, kJournal) && copyCompanion(database, aside, kLog)) {
         return true;
     }
     removeDatabase(aside);
@@ -94,7 +122,27 @@ bool saveFile(ByteView bytes, const std::string& path) {
 }
 
 void removeDatabase(const std::string& path) {
-    for (const char* suffix : {"", kJournal, "-wal", "-shm"}) ::unlink((path + suffix).c_str());
+    for (const char* suffix : {"", kJournal, kLog, kLogIndex}) ::unlink((path + suffix).c_str());
+}
+
+bool settleLog(const std::string& path) {
+    const std::string log = path + kLog;
+    if (!isPresent(log) && !isPresent(path + kLogIndex)) return true;
+    {
+        // Closing the last connection removes the log as well.
+        SqlConnection database(path, SqlConnection::kKeyed);
+        if (openAlone(database)) database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    std::error_code error;
+    if (isPresent(log) && fs::file_size(log, error) != 0) {
+        stage::log("UTSaveGame => the log of %s cannot be copied into it", path);
+        return false;
+    }
+    for (const char* suffix : {kLog, kLogIndex}) {
+        if (::unlink((path + suffix).c_str()) != 0 && errno != ENOENT) return fail("remove the log of", path);
+    }
+    // Gone before anything takes the file's place, or an old log could come back beside a new file.
+    return syncToDisk(fs::path(path).parent_path());
 }
 
 ScratchFile::ScratchFile(std::string path) : path_(std::move(path)) {
@@ -112,12 +160,21 @@ std::string draftPathOf(const std::string& database) {
 bool replaceWithDraft(const std::string& database) {
     const std::string draft = draftPathOf(database);
     const Condition condition = inspect(draft);
-    if (condition == Condition::kUnreadable || condition == Condition::kEmpty || !syncToDisk(draft)) return false;
+    if (condition == Condition::kUnreadable || condition == Condition::kEmpty || !keepsLog(draft) ||
+        !syncToDisk(draft)) {
+        return false;
+    }
 
-    // Inspecting the old file also rolls back what a crash left half-written. A journal that is still there afterwards
-    // must go, or SQLite would play it into the new file.
-    if (inspect(database) == Condition::kUnreadable && !keepAside(database)) return false;
-    if (::unlink((database + kJournal).c_str()) != 0 && errno != ENOENT) return fail("remove the journal of", database);
+    // Inspecting the old file also rolls back what a crash left half-written. A sound file's log goes into it first, so
+    // that the file alone holds the save from then on; one that cannot be read is kept aside with its log. A journal or
+    // log that is still there afterwards must go, or SQLite would play it into the new file.
+    const bool settled = settleLog(database);
+    if (inspectAlone(database) == Condition::kUnreadable ? !keepAside(database) : !settled) return false;
+    for (const char* suffix : {kJournal, kLog, kLogIndex}) {
+        if (::unlink((database + suffix).c_str()) != 0 && errno != ENOENT) {
+            return fail("remove the journal of", database);
+        }
+    }
 
     if (::rename(draft.c_str(), database.c_str()) != 0) return fail("replace", database);
     // The new file is in place whether or not this succeeds.

@@ -28,6 +28,10 @@ std::optional<Bytes> getFileByName(const std::string& path);
 bool saveFile(ByteView bytes, const std::string& path);
 // Also removes the journal files that SQLite keeps beside it.
 void removeDatabase(const std::string& path);
+// Copies the write-ahead log of a database into it and removes the log, so that the file alone holds the database and
+// can be read, copied or replaced as a whole. No connection may have it open. False when the log could not be copied,
+// as when the file cannot be read.
+bool settleLog(const std::string& path);
 
 // A database file that starts out missing and is removed again, whichever way its operation ends.
 class ScratchFile {

@@ -84,6 +84,28 @@ bool SqlConnection::attachDraft(const std::string& path, Cipher cipher) {
            execute("PRAGMA draft.journal_mode = OFF") && execute("PRAGMA draft.synchronous = OFF");
 }
 
+bool SqlConnection::useWriteAheadLog() {
+    const auto mode = query("PRAGMA journal_mode = WAL");
+    return mode && !mode->empty() && mode->front().text("journal_mode") == "wal" &&
+           execute("PRAGMA synchronous = NORMAL");
+}
+
+bool SqlConnection::keepLogFileOnClose() {
+    int keep = 1;
+    return handle_ && sqlite3_file_control(handle_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep) == SQLITE_OK;
+}
+
+bool SqlConnection::copyLogIntoFile() {
+    int logged = 0;
+    int copied = 0;
+    if (!handle_) return false;
+    const int status = sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+    if (status != SQLITE_OK && status != SQLITE_BUSY) {
+        stage::log("UTSaveGame => cannot copy the log: %s", sqlite3_errstr(status));
+    }
+    return status == SQLITE_OK && copied == logged;
+}
+
 int SqlConnection::lastInsertedId() const {
     return handle_ ? static_cast<int>(sqlite3_last_insert_rowid(handle_)) : 0;
 }

@@ -29,6 +29,17 @@ public:
     // that fails is thrown away, and one that succeeds is synced when it takes the save's place.
     bool attachDraft(const std::string& path, Cipher cipher);
 
+    // Commits go into a log beside the file and wait for no sync: the log is synced when it is copied into the file. A
+    // commit outlives the process at once, and a power cut leaves the file with what was copied. False when the file
+    // cannot keep such a log; it then goes on with a rollback journal, which syncs every commit.
+    bool useWriteAheadLog();
+    // Closing this connection leaves the log file in place, also when it is the last one: it removes no log by its name
+    // that another file of that name may have by then.
+    bool keepLogFileOnClose();
+    // Copies into the file what the log holds, without waiting for other connections. True when the file then holds
+    // everything; false when a reader or writer kept part of the log from it, or it failed.
+    bool copyLogIntoFile();
+
     int lastInsertedId() const;
 
 private:

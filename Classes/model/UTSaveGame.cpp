@@ -9,10 +9,11 @@
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "model/SaveFiles.h"
+#include "model/SaveLog.h"
 #include "model/SaveSchema.h"
 #include "model/SqlConnection.h"
 
-UTSaveGame::UTSaveGame() = default;
+UTSaveGame::UTSaveGame() : log_(std::make_unique<SaveLog>()) {}
 UTSaveGame::~UTSaveGame() = default;
 
 bool UTSaveGame::init() {
@@ -60,6 +61,7 @@ bool UTSaveGame::upgradeSaveData() {
         SqlConnection old(path_, SqlConnection::kKeyed);
         if (!old.attachDraft(draft.path(), SqlConnection::kKeyed) || !save::carryOverToDraft(old)) return false;
     }
+    log_->release(path_);
     if (!save::replaceWithDraft(path_)) return false;
     if (!selectRows("resturant").empty()) return true;
 
@@ -69,11 +71,34 @@ bool UTSaveGame::upgradeSaveData() {
 }
 
 void UTSaveGame::openDB() {
-    if (openCount_++ == 0) connection_ = std::make_unique<SqlConnection>(path_, SqlConnection::kKeyed);
+    if (openCount_++ > 0) return;
+    const bool logged = !unreadable_ && log_->hold(path_);
+    connection_ = std::make_unique<SqlConnection>(path_, SqlConnection::kKeyed);
+    // Without the held log, the connection keeps the index of a log in its own memory: the shared one is written even
+    // to read, which may be what kept the log from being held.
+    if (!logged) {
+        connection_->execute("PRAGMA locking_mode = EXCLUSIVE");
+        return;
+    }
+    // The held log is synced when it is copied into the file, which SQLite would otherwise do here after every thousand
+    // pages written.
+    connection_->execute("PRAGMA synchronous = NORMAL");
+    if (log_->syncsInBackground()) connection_->execute("PRAGMA wal_autocheckpoint = 0");
 }
 
 void UTSaveGame::closeDB() {
-    if (--openCount_ == 0) connection_.reset();
+    if (--openCount_ > 0) return;
+    connection_.reset();
+    if (std::exchange(wrote_, false)) log_->noteWrite();
+}
+
+void UTSaveGame::syncInBackground() {
+    log_->syncInBackground();
+}
+
+bool UTSaveGame::settle(const std::string& path) {
+    log_->release(path);
+    return save::settleLog(path);
 }
 
 UTSaveGame::Transaction::Transaction(UTSaveGame& store) : store_(store) {
@@ -117,6 +142,7 @@ bool UTSaveGame::execSql(const std::string& sql, const std::vector<SqlValue>& va
     if (stored) {
         openDB();
         stored = connection_->execute(sql, values);
+        wrote_ = wrote_ || stored;
         closeDB();
     }
     if (!stored && transactionDepth_ > 0) transactionFailed_ = true;

@@ -12,6 +12,7 @@
 
 #include "model/SaveRow.h"
 
+class SaveLog;
 class SqlConnection;
 
 class UTSaveGame {
@@ -113,6 +114,8 @@ protected:
     void onRollback(std::function<void()> undo);
     // Tells the player when the regular save begins to fail, and not again until it has succeeded in between.
     void reportSaving(bool stored);
+    // From now on what is written reaches the disk on a thread of the store's own, a few seconds later at most.
+    void syncInBackground();
     // Another file has taken the place of the one that was read so far.
     virtual void onSaveFileChanged() {}
     // Such a save is not migrated, which would drop the tables and columns that this version does not know.
@@ -134,6 +137,8 @@ private:
     void closeDB();
     bool canWrite() const { return !writesSuspended && !unreadable_ && loadedFrom_.value_or(path_) == path_; }
     bool replaceWithDraft();
+    // Makes the file hold the whole save by itself, for whatever reads or replaces it as a file.
+    bool settle(const std::string& path);
     void usePath(std::string path);
     static void removeLeftovers();
     void reportUnreadable();
@@ -145,8 +150,10 @@ private:
     std::optional<std::string> loadedFrom_;
     bool unreadable_ = false;
     bool savingFails_ = false;
+    std::unique_ptr<SaveLog> log_;
     std::unique_ptr<SqlConnection> connection_;
     int openCount_ = 0;
+    bool wrote_ = false;
 
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;

@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "model/CloudSaveReader.h"
 #include "model/SaveFiles.h"
+#include "model/SaveLog.h"
 #include "model/SaveSchema.h"
 #include "model/SqlConnection.h"
 #include "model/UTSaveGame.h"
@@ -103,6 +104,7 @@ void UTSaveGame::usePath(std::string path) {
 }
 
 bool UTSaveGame::replaceWithDraft() {
+    log_->release(path_);
     if (!save::replaceWithDraft(path_)) return false;
     unreadable_ = false;
     if (loadedFrom_ == path_) loadedFrom_->clear();
@@ -137,6 +139,7 @@ void UTSaveGame::deleteUserDirIfExist(const std::string& account) {
     if (!folder) return;
     const std::string database = *folder + save::kDatabaseName;
     if (path_ == database) changeToDefaultSavePath();
+    log_->release(database);
     save::removeDatabase(database);
     removeScratchFiles(*folder);
     ::unlink((*folder + save::kRefusedCloudName).c_str());
@@ -149,7 +152,7 @@ bool UTSaveGame::copyFileToUser(const std::string& account) {
     if (!changeToUserDir(account) || condition == save::Condition::kUnreadable) return false;
     if (condition == save::Condition::kEmpty) return true;
 
-    const auto bytes = save::getFileByName(shared);
+    const auto bytes = settle(shared) ? save::getFileByName(shared) : std::nullopt;
     const save::ScratchFile draft(save::draftPathOf(path_));
     return bytes && save::saveFile(*bytes, draft.path()) && replaceWithDraft();
 }
@@ -191,5 +194,6 @@ bool UTSaveGame::setCloudFileAside(std::span<const std::uint8_t> file) {
 }
 
 UTSaveGame::Bytes UTSaveGame::getEncodedSqlite() {
+    if (!settle(path_)) return {};
     return save::getFileByName(path_).value_or(Bytes());
 }

@@ -110,7 +110,8 @@ std::string folded(std::string_view name) {
 }  // namespace
 
 void reserveName(std::string_view name) {
-    constexpr std::string_view kCompanions[] = {"", ".new", "-journal", "-wal", "-shm"};
+    constexpr std::string_view kCompanions[] = {"",     ".new",         "-journal", "-wal",
+                                                "-shm", ".new-journal", ".new-wal", ".new-shm"};
     ReservedNames& reserved = reservedNames();
     const std::scoped_lock lock(reserved.mutex);
     for (const std::string_view companion : kCompanions) reserved.names.insert(folded(name) + std::string(companion));

@@ -25,7 +25,8 @@ std::optional<std::string> read(std::string_view name);
 const std::string& writablePath();
 void setWritablePath(const std::string& folder);
 // Names in the writable folder that the program keeps for itself, so that no folder named after a player takes one.
-// A reserved name covers the companions that writing the file makes beside it (".new", SQLite's "-journal", ...).
+// A reserved name covers the companions that writing the file makes beside it (".new", SQLite's "-journal" and "-wal",
+// and those of the ".new" draft).
 // Letters A to Z compare without case, for folders on file systems that ignore it.
 void reserveName(std::string_view name);
 bool isReservedName(std::string_view name);

@@ -35,7 +35,7 @@ protected:
 
     // `prepare` runs before every attempt, on the save as it is now.
     void expectOldOrNewState(const std::function<void()>& prepare, const Operation& operation) {
-        const Bytes start = bytesOf("save.db");
+        const Bytes start = model.getEncodedSqlite();
         prepare();
         const Tables before = storedTables();
         ASSERT_TRUE(operation());

@@ -38,6 +38,13 @@ protected:
 
     std::string pathOf(const std::string& name) const { return sandbox.profile.path() / name; }
     Bytes bytesOf(const std::string& name) const { return save::getFileByName(pathOf(name)).value_or(Bytes()); }
+    // A database with its write-ahead log, where its writes go first.
+    Bytes storedBytes(const std::string& name = "save.db") const {
+        Bytes bytes = bytesOf(name);
+        const Bytes log = bytesOf(name + "-wal");
+        bytes.insert(bytes.end(), log.begin(), log.end());
+        return bytes;
+    }
 
     void putSave(const Bytes& bytes) const {
         save::removeDatabase(pathOf("save.db"));
@@ -64,13 +71,17 @@ protected:
 
     SaveRow storedRestaurant() const { return storedTables().at("resturant").at(0); }
 
-    // Everything in the profile but the settings.
+    // Everything in the profile but the settings and the log that SQLite keeps beside a database.
     std::set<std::string> files() const {
         std::set<std::string> names;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(sandbox.profile.path())) {
             names.insert(entry.path().lexically_relative(sandbox.profile.path()));
         }
         names.erase("settings.plist");
+        std::erase_if(names, [&names](const std::string& name) {
+            return (name.ends_with("-wal") || name.ends_with("-shm")) &&
+                   names.contains(name.substr(0, name.size() - 4));
+        });
         return names;
     }
 

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <chrono>
 #include <climits>
+#include <thread>
 
 #include "engine/platform/Settings.h"
 #include "model/BVLineVO.h"
+#include "model/SaveLog.h"
 #include "model/SaveSecrets.h"
 #include "tests/model/SaveFixture.h"
 #include "tests/model/StockCloudFiles.h"
@@ -50,6 +53,32 @@ TEST_F(SaveStore, ANewSaveHoldsTheStarterRestaurantAndIsEncrypted) {
 
     EXPECT_THAT(shell("! sqlite3 save.db .tables 2>&1"), HasSubstr("not a database"));
     EXPECT_EQ(shell("grep -c -e resturant -e 30000 save.db || true"), "0\n");
+    // The writes go into the log first, which is encrypted as well.
+    model.updateRow("resturant", 1, {{"name", "Plaintext Diner"}});
+    EXPECT_GT(bytesOf("save.db-wal").size(), 0u);
+    EXPECT_EQ(shell("cat save.db save.db-wal | grep -c -e Plaintext -e resturant -e 30000 || true"), "0\n");
+    EXPECT_EQ(storedRestaurant().text("name"), "Plaintext Diner");
+}
+
+TEST_F(SaveStore, InPlayTheLogReachesTheFileOnAThreadOfItsOwn) {
+    reload();
+    model.startDirtySave();
+    model.updateRow("resturant", 1, {{"cash", "4321"}});
+    // What the file holds by itself, as a power cut could leave it.
+    const auto cashInTheFile = [this] {
+        save::removeDatabase(pathOf("alone.db"));
+        EXPECT_TRUE(save::saveFile(bytesOf("save.db"), pathOf("alone.db")));
+        const Tables tables = storedTables("alone.db");
+        return tables.contains("resturant") ? tables.at("resturant").at(0).text("cash") : "";
+    };
+    EXPECT_NE(cashInTheFile(), "4321") << "the write waits in the log";
+
+    const auto deadline = std::chrono::steady_clock::now() + 4 * SaveLog::kSyncDelay;
+    while (cashInTheFile() != "4321" && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(cashInTheFile(), "4321");
+    EXPECT_EQ(storedRestaurant().text("cash"), "4321");
 }
 
 TEST_F(SaveStore, AnyTextIsReadBackAsWritten) {
@@ -71,12 +100,12 @@ TEST_F(SaveStore, AnyTextIsReadBackAsWritten) {
 
 TEST_F(SaveStore, SuspendedWritesChangeNothingAndSayNothing) {
     reload();
-    const Bytes before = bytesOf("save.db");
+    const Bytes before = storedBytes();
     model.writesSuspended = true;
     EXPECT_EQ(model.insertRow("customer", {{"name", "Ann"}}), 0);
     model.deleteRow("line", 1);
     model.saveDayTime();
-    EXPECT_EQ(bytesOf("save.db"), before);
+    EXPECT_EQ(storedBytes(), before);
     EXPECT_EQ(model.getPlayTime(), 1);
     EXPECT_EQ(sandbox.log.count("UTSaveGame"), 0);
 }
@@ -128,7 +157,7 @@ TEST_F(SaveStore, MigrationKeepsEveryRowAndOnlyKnownColumns) {
 
 TEST_F(SaveStore, AnUnreadableSaveIsReportedAndLeftAloneUntilADownloadReplacesIt) {
     const Bytes cloud = model.getZippedSqlite();
-    const Bytes sound = bytesOf("save.db");
+    const Bytes sound = model.getEncodedSqlite();
     Bytes lastPageDamaged = sound;
     lastPageDamaged[sound.size() - 300] ^= 1;
     shell("sqlite3 plain 'CREATE TABLE t (a)'");
@@ -157,14 +186,25 @@ TEST_F(SaveStore, AnUnreadableSaveIsReportedAndLeftAloneUntilADownloadReplacesIt
 
 TEST_F(SaveStore, ALockedSaveIsNotTakenForANewOne) {
     model.updateRow("resturant", 1, {{"cash", "77"}});
-    {
-        SqlConnection other(pathOf("save.db"), SqlConnection::kKeyed);
-        ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
-        model.checkSaveData();
-        EXPECT_FALSE(model.isSaveReadable());
+    // Beside its log another writer keeps nobody from reading. A save as earlier versions left it, with a rollback
+    // journal, cannot be read while another holds it.
+    for (const bool logged : {true, false}) {
+        SCOPED_TRACE(logged);
+        if (!logged) {
+            ASSERT_FALSE(model.getEncodedSqlite().empty());
+        }
+        {
+            SqlConnection other(pathOf("save.db"), SqlConnection::kKeyed);
+            if (!logged) {
+                ASSERT_TRUE(other.execute("PRAGMA journal_mode = DELETE"));
+            }
+            ASSERT_TRUE(other.execute("BEGIN EXCLUSIVE"));
+            model.checkSaveData();
+            EXPECT_EQ(model.isSaveReadable(), logged);
+        }
+        reload();
+        EXPECT_EQ(model.cash, 77);
     }
-    reload();
-    EXPECT_EQ(model.cash, 77);
 }
 
 TEST_F(SaveStore, TheCloudFileOpensInStockSqliteAndRestoresTheSameRows) {
@@ -273,7 +313,8 @@ TEST_F(SaveStore, ACloudSaveWithNumbersBeyondTheDataIsPlayedWithinIt) {
 
 TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
     const Bytes good = model.getZippedSqlite();
-    const Bytes before = bytesOf("save.db");
+    const Bytes raw = model.getEncodedSqlite();
+    const Bytes before = storedBytes();
     const std::string stock = kStockSave;
     const std::string pad = "CREATE TABLE pad (a); INSERT INTO pad VALUES (zeroblob(20000000));";
     Bytes trailing = good;
@@ -282,7 +323,7 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
     std::vector<std::pair<std::string, Bytes>> cases = {
         {"empty", {}},
         {"one zero byte", {0}},
-        {"a raw save", before},
+        {"a raw save", raw},
         {"trailing bytes", trailing},
         {"no content", cloudFileOf("true")},
         {"another program's tables", cloudFileOf("sqlite3 s 'CREATE TABLE t (a)'; cat s; rm s")},
@@ -347,7 +388,7 @@ TEST_F(SaveStore, ABadDownloadLeavesTheSaveByteForByte) {
         // Deflate has more than one way to say the same thing.
         if (what.starts_with("flipped") && save::unpackCloudFile(file) == save::unpackCloudFile(good)) continue;
         ASSERT_FALSE(model.saveDataFile(file)) << what;
-        ASSERT_EQ(bytesOf("save.db"), before) << what;
+        ASSERT_EQ(storedBytes(), before) << what;
     }
     EXPECT_THAT(files(), ElementsAre("save.db"));
 }
@@ -430,10 +471,10 @@ TEST_F(SaveStore, ANewerClientsSaveIsNeitherPlayedNorMigrated) {
     EXPECT_TRUE(model.checkSaveVersion());
     editSave({"UPDATE ext SET data = 'SAVE_VERSION:2;' WHERE id = 29", "UPDATE info SET version = '20300101'",
               "CREATE TABLE pets (name text)"});
-    const Bytes before = bytesOf("save.db");
+    const Bytes before = storedBytes();
     model.loadExtData();
     EXPECT_FALSE(model.checkSaveVersion());
-    EXPECT_EQ(bytesOf("save.db"), before);
+    EXPECT_EQ(storedBytes(), before);
 }
 
 }  // namespace

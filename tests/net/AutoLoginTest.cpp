@@ -132,11 +132,11 @@ TEST_F(AutoLogin, ACloudSaveThatCannotBeUsedIsSetAsideOnceAndTheLocalSaveIsPlaye
     ASSERT_EQ(logIn("ann"), "success");
     const Bytes damaged{1, 2, 3};
     ASSERT_TRUE(await([&](auto callback) { BVNetworkService::getInstance()->uploadData(damaged, callback); }).ok);
-    const Bytes before = bytesOf("ann/save.db");
+    const Bytes before = storedBytes("ann/save.db");
     const MetaResponse download = await([this](auto callback) { model.downloadData(callback); });
     EXPECT_FALSE(download.ok);
     EXPECT_EQ(download.message, tr("cloud_save_set_aside"));
-    EXPECT_EQ(bytesOf("ann/save.db"), before);
+    EXPECT_EQ(storedBytes("ann/save.db"), before);
     EXPECT_EQ(bytesOf("ann/cloudSave.refused"), damaged);
 
     // On a new device the shared save goes into the account, and the player is told only the first time.
@@ -160,10 +160,10 @@ TEST_P(HostileCloudSave, IsSetAsideAtTheLoginAndLeavesTheSaveByteForByte) {
     const Bytes hostile = stock::hostileFile(GetParam(), model.getZippedSqlite());
     stage::advanceVirtualClock(60);
     ASSERT_TRUE(await([&](auto callback) { BVNetworkService::getInstance()->uploadData(hostile, callback); }).ok);
-    const Bytes before = bytesOf("ann/save.db");
+    const Bytes before = storedBytes("ann/save.db");
 
     EXPECT_EQ(logIn("ann"), "alert, success");
-    EXPECT_EQ(bytesOf("ann/save.db"), before);
+    EXPECT_EQ(storedBytes("ann/save.db"), before);
     EXPECT_EQ(bytesOf("ann/cloudSave.refused"), hostile);
     EXPECT_EQ(model.getDatabasePath(), pathOf("ann/save.db"));
 }

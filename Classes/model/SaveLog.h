@@ -1,0 +1,64 @@
+// The write-ahead log of the save in use. The store's connections live for one statement or transaction, and the last
+// one to close a log copies it into the file and syncs. So the log is kept open here, and a thread of its own copies it
+// into the file and syncs, a few seconds after a write: the game's thread never waits for the disk.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+class SqlConnection;
+
+class SaveLog {
+public:
+    // How long a write may stay in the log before it is synced: what a power cut may cost.
+    static constexpr std::chrono::seconds kSyncDelay{3};
+
+    SaveLog();
+    SaveLog(const SaveLog&) = delete;
+    SaveLog& operator=(const SaveLog&) = delete;
+    ~SaveLog();
+
+    // Keeps the log of this file open, in place of any other. False when the file keeps no log: it then works with a
+    // rollback journal, as it did before.
+    bool hold(const std::string& path);
+    // Closes the log of this file if it is the one held, which copies it into the file. Whatever treats the file as a
+    // whole must call this first, and then save::settleLog.
+    void release(const std::string& path);
+    // A write has reached the log of the held file.
+    void noteWrite();
+    // From now on the log is synced on a thread of its own, at most kSyncDelay after a write.
+    void syncInBackground();
+    bool syncsInBackground() const { return thread_.joinable(); }
+
+private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    static std::optional<Identity> identityOf(const std::string& path);
+
+    void run();
+    bool copyIntoFile();
+    void close();
+
+    // Only the game's thread reads and changes these.
+    std::string heldPath_;
+    Identity heldFile_;
+
+    std::mutex connectionMutex_;
+    std::unique_ptr<SqlConnection> connection_;
+
+    std::mutex stateMutex_;
+    std::condition_variable wake_;
+    std::optional<std::chrono::steady_clock::time_point> unsyncedSince_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
