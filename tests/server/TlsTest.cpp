@@ -1,6 +1,14 @@
 // The server with a certificate: HTTPS alone, to clients that can verify it.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "tests/server/SecureServer.h"
 #include "tests/support/TempFolder.h"
@@ -8,7 +16,52 @@
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// A client that sends what it is told when it is told, under TLS or beneath it.
+class TlsStranger {
+public:
+    TlsStranger(const std::string& address, int port) {
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, address.c_str(), &server.sin_addr);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        SSL_set_fd(tls_, socket_);
+        EXPECT_EQ(SSL_connect(tls_), 1);
+    }
+    ~TlsStranger() {
+        SSL_free(tls_);
+        SSL_CTX_free(context_);
+        close(socket_);
+    }
+    TlsStranger(const TlsStranger&) = delete;
+    TlsStranger& operator=(const TlsStranger&) = delete;
+
+    void send(const std::string& bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    void sendBeneath(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What came before the server closed the connection, or before the time ran out.
+    std::string reply(std::chrono::milliseconds wait) {
+        std::string received;
+        for (const auto end = std::chrono::steady_clock::now() + wait;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd waiting{socket_, POLLIN, 0};
+            if (SSL_pending(tls_) == 0 && (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)) {
+                return received;
+            }
+            char bytes[4096];
+            const int count = SSL_read(tls_, bytes, sizeof bytes);
+            if (count <= 0) return received;
+            received.append(bytes, count);
+        }
+    }
+
+private:
+    SSL_CTX* const context_ = SSL_CTX_new(TLS_client_method());
+    SSL* const tls_ = SSL_new(context_);
+    const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST(Tls, EveryRegionServesHttpsAloneToClientsThatTrustItsAuthority) {
     const support::TempFolder folder;
@@ -32,6 +85,23 @@ TEST(Tls, EveryRegionServesHttpsAloneToClientsThatTrustItsAuthority) {
     EXPECT_EQ(timeAt(america, impostor.authority), "SSLServerVerification");
     const auto plain = httplib::Client(america, port).Get("/timestamp");
     EXPECT_FALSE(plain && plain->status == 200);
+}
+
+TEST(Tls, AStrangersBrokenSessionCostsNoPlayerHisRequest) {
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    const std::string address = secure.local->addresses().front();
+    TlsStranger player(address, secure.local->port());
+    player.send("GET /timestamp HTTP/1.1\r\n");
+    // A record that fails its check, and the server's fault with it, between the player's lines.
+    TlsStranger stranger(address, secure.local->port());
+    stranger.sendBeneath(std::string("\x17\x03\x03\x00\x20", 5) + std::string(32, '\0'));
+    EXPECT_EQ(stranger.reply(1s), "");
+    for (const std::string line : {"Host: mossgate\r\n", "\r\n"}) {
+        std::this_thread::sleep_for(100ms);
+        player.send(line);
+    }
+    EXPECT_THAT(player.reply(3s), testing::StartsWith("HTTP/1.1 200"));
 }
 
 TEST(Tls, TheServerWillNotStartWithACertificateThatItCannotUse) {
