@@ -264,7 +264,7 @@ using Door = Listener::Door;
 struct Peer;
 
 struct Connection : Watched {
-    enum class Phase { reading, parked, answering, writing };
+    enum class Phase { reading, shaking, parked, answering, writing };
 
     Connection(Door& door, int socket, Peer& from)
         : Watched(Kind::connection), door(door), socket(socket), from(from) {}
@@ -278,6 +278,7 @@ struct Connection : Watched {
     bool isHandshaken = false;
     Phase phase = Phase::reading;
     bool isDead = false;
+    bool isDropDue = false;  // once its handshake's step comes back
     Clock::time_point accepted;
     Clock::time_point deadline = Clock::time_point::max();
     bool hasBegun = false;
@@ -487,15 +488,7 @@ private:
             connection.hasBegun = true;
             setDeadline(connection, connection.accepted + kRequestDeadline);
         }
-        if (connection.tls && !connection.isHandshaken) {
-            ERR_clear_error();
-            const int result = SSL_accept(connection.tls);
-            if (result != 1) {
-                if (!awaitTls(connection, result)) drop(connection);
-                return;
-            }
-            connection.isHandshaken = true;
-        }
+        if (connection.tls && !connection.isHandshaken) return shake(connection);
         char chunk[16 << 10];
         while (connection.phase == Connection::Phase::reading) {
             const std::size_t room = connection.discarded > 0 ? sizeof chunk
@@ -578,11 +571,27 @@ private:
         std::unique_lock lock(jobsMutex_);
         jobs_.push_back({&connection, std::move(connection.bytes)});
         connection.bytes = {};
-        if (jobs_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
+        wakeWorker(lock);
+    }
+
+    // A step of the handshake costs a key exchange, a millisecond or more that a stranger can ask for by the
+    // thousand at no cost to himself; on the loop it would hold up every other connection. The loop leaves the
+    // session alone until the step comes back, and keeps its deadline.
+    void shake(Connection& connection) {
+        setReading(connection, false);
+        watch(connection, 0);
+        connection.phase = Connection::Phase::shaking;
+        std::unique_lock lock(jobsMutex_);
+        handshakes_.push_back(&connection);
+        wakeWorker(lock);
+    }
+
+    void wakeWorker(std::unique_lock<std::mutex>& lock) {
+        if (jobs_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
             try {
                 workers_.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
-                // The system has no thread to spare: the request waits for one of those there are.
+                // The system has no thread to spare: the job waits for one of those there are.
             }
         }
         lock.unlock();
@@ -593,17 +602,44 @@ private:
         std::unique_lock lock(jobsMutex_);
         for (;;) {
             ++idleWorkers_;
-            jobsWake_.wait(lock, [this] { return !jobs_.empty() || areWorkersStopping_; });
+            jobsWake_.wait(lock, [this] { return !jobs_.empty() || !handshakes_.empty() || areWorkersStopping_; });
             --idleWorkers_;
-            if (jobs_.empty()) return;
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            Connection* const connection = job.connection;
-            std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
-            job.request = {};
-            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            // Requests first: a handshake waits for its client in any case, and a flood of them makes no request
+            // wait behind it.
+            if (!jobs_.empty()) {
+                Job job = std::move(jobs_.front());
+                jobs_.pop_front();
+                lock.unlock();
+                Connection* const connection = job.connection;
+                std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
+                job.request = {};
+                post(
+                    [this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            } else if (!handshakes_.empty()) {
+                Connection* const connection = handshakes_.front();
+                handshakes_.pop_front();
+                lock.unlock();
+                ERR_clear_error();
+                const int result = SSL_accept(connection->tls);
+                // The reason is on this thread's queue of errors.
+                const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(connection->tls, result);
+                post([this, connection, error] { shaken(*connection, error); });
+            } else {
+                return;
+            }
             lock.lock();
+        }
+    }
+
+    void shaken(Connection& connection, int error) {
+        connection.phase = Connection::Phase::reading;
+        if (connection.isDropDue || connection.door.isClosing) return drop(connection);
+        setReading(connection, true);
+        switch (error) {
+            case SSL_ERROR_NONE: connection.isHandshaken = true; return read(connection);
+            case SSL_ERROR_WANT_READ: return watch(connection, EPOLLIN);
+            case SSL_ERROR_WANT_WRITE: return watch(connection, EPOLLOUT);
+            default: return drop(connection);
         }
     }
 
@@ -797,6 +833,10 @@ private:
 
     void drop(Connection& connection) {
         if (connection.isDead) return;
+        if (connection.phase == Connection::Phase::shaking) {
+            connection.isDropDue = true;
+            return;
+        }
         connection.isDead = true;
         if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
         setReading(connection, false);
@@ -868,6 +908,7 @@ private:
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;
     std::deque<Job> jobs_;
+    std::deque<Connection*> handshakes_;
     std::vector<std::thread> workers_;
     std::size_t idleWorkers_ = 0;
     bool areWorkersStopping_ = false;

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,7 +24,15 @@ namespace {
 // A client that sends what it is told when it is told, under TLS or beneath it.
 class TlsStranger {
 public:
-    TlsStranger(const std::string& address, int port) {
+    TlsStranger(const std::string& address, int port, const std::string& from = "") {
+        if (!from.empty()) {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
+        }
+        // So that a handshake that the server never answers ends.
+        const timeval wait{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
         sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
         inet_pton(AF_INET, address.c_str(), &server.sin_addr);
         EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
@@ -102,6 +111,64 @@ TEST(Tls, AStrangersBrokenSessionCostsNoPlayerHisRequest) {
         player.send(line);
     }
     EXPECT_THAT(player.reply(3s), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// The first flight of a client that offers only the costliest of the key exchanges that the server takes.
+std::string costlyHello() {
+    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    SSL* const tls = SSL_new(context);
+    BIO* const output = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls, BIO_new(BIO_s_mem()), output);
+    SSL_set1_groups_list(tls, "P-384");
+    SSL_connect(tls);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(output, &bytes);
+    std::string hello(bytes, size);
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    return hello;
+}
+
+TEST(Tls, HandshakesBegunByTheThousandHoldUpNoPlayer) {
+    constexpr int kAddresses = 32;
+    constexpr int kEach = 64;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    // Both ends of every connection are in this process.
+    ASSERT_GE(descriptors.rlim_cur, 2 * kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    const std::string address = secure.local->addresses().front();
+    const int port = secure.local->port();
+
+    // Each sends the same hello, which costs it nothing and the server a key exchange, and says no more.
+    const std::string hello = costlyHello();
+    ASSERT_FALSE(hello.empty());
+    std::vector<int> crowd;
+    for (int source = 0; source < kAddresses; ++source) {
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, fmt::format("127.0.11.{}", source + 1).c_str(), &from.sin_addr);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+        for (int i = 0; i < kEach; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            crowd.push_back(socket);
+            ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+            ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+            ::send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        TlsStranger player(address, port, "127.0.0.1");
+        player.send("GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n");
+        EXPECT_THAT(player.reply(3s), testing::StartsWith("HTTP/1.1 200")) << "request " << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "request " << i;
+    }
+    for (const int socket : crowd) close(socket);
 }
 
 TEST(Tls, TheServerWillNotStartWithACertificateThatItCannotUse) {
