@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <netinet/tcp.h>
+#include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <strings.h>
 #include <sys/epoll.h>
@@ -55,6 +56,8 @@ constexpr std::size_t kAllowance = 16 << 10;
 // What all connections together may hold beyond their allowances: a few dozen of the largest uploads at once. A
 // request that would go beyond it is read only when others have made room.
 constexpr std::size_t kSharedBudget = 64 << 20;
+// So that the uploads of one address, stalled or slow, cannot take the whole budget and hold every other save up.
+constexpr std::size_t kMostBudgetPerAddress = kSharedBudget / 8;
 // Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
 const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
 
@@ -167,7 +170,7 @@ Head readHead(std::string_view head) {
     }
     if (method != "POST" || !hasLength || isCoded) return {};
     const auto size = static_cast<std::size_t>(std::strtoull(std::string(length).c_str(), nullptr, 10));
-    if (size > Service::kMaxBodySize) return {.discarded = size};
+    if (size > Service::kMaxBodySize) return {.discarded = size, .expectsContinue = expectsContinue};
     return {.bodySize = size, .expectsContinue = expectsContinue && size > 0};
 }
 
@@ -261,7 +264,7 @@ using Door = Listener::Door;
 struct Peer;
 
 struct Connection : Watched {
-    enum class Phase { reading, parked, answering, writing };
+    enum class Phase { reading, shaking, parked, answering, writing };
 
     Connection(Door& door, int socket, Peer& from)
         : Watched(Kind::connection), door(door), socket(socket), from(from) {}
@@ -275,6 +278,7 @@ struct Connection : Watched {
     bool isHandshaken = false;
     Phase phase = Phase::reading;
     bool isDead = false;
+    bool isDropDue = false;  // once its handshake's step comes back
     Clock::time_point accepted;
     Clock::time_point deadline = Clock::time_point::max();
     bool hasBegun = false;
@@ -283,7 +287,7 @@ struct Connection : Watched {
     std::size_t lineStart = 0;
     std::size_t size = 0;  // of the whole request, once its head has come
     std::size_t discarded = 0;
-    bool hasSentContinue = false;
+    bool expectsContinue = false;  // once its body may be read
     std::size_t sent = 0;
     std::size_t reserved = 0;  // of the shared budget
     bool isListedReading = false;
@@ -294,6 +298,7 @@ struct Connection : Watched {
 // The connections from one address; those still being read oldest first.
 struct Peer {
     std::size_t connections = 0;
+    std::size_t reserved = 0;  // of the shared budget
     std::list<Connection*> reading;
 };
 
@@ -483,14 +488,7 @@ private:
             connection.hasBegun = true;
             setDeadline(connection, connection.accepted + kRequestDeadline);
         }
-        if (connection.tls && !connection.isHandshaken) {
-            const int result = SSL_accept(connection.tls);
-            if (result != 1) {
-                if (!awaitTls(connection, result)) drop(connection);
-                return;
-            }
-            connection.isHandshaken = true;
-        }
+        if (connection.tls && !connection.isHandshaken) return shake(connection);
         char chunk[16 << 10];
         while (connection.phase == Connection::Phase::reading) {
             const std::size_t room = connection.discarded > 0 ? sizeof chunk
@@ -529,23 +527,33 @@ private:
             if (!isEmptyLine) continue;
             const Head head = readHead(std::string_view(bytes).substr(0, end + 1));
             connection.size = end + 1 + head.bodySize;
-            if (head.discarded > 0) {
-                connection.discarded = head.discarded - std::min(head.discarded, bytes.size() - (end + 1));
+            const std::size_t bodyCome = bytes.size() - (end + 1);
+            // A client that waits for leave to send a body too large hears the refusal at once; one that sends it
+            // all the same is read to its end, so that the refusal is not lost to a reset.
+            if (head.discarded > 0 && !(head.expectsContinue && bodyCome == 0)) {
+                connection.discarded = head.discarded - std::min(head.discarded, bodyCome);
             }
             if (bytes.size() > connection.size) bytes.resize(connection.size);
+            connection.expectsContinue = head.expectsContinue && head.discarded == 0;
             if (!reserve(connection, connection.size)) return park(connection);
             bytes.reserve(connection.size);
-            if (head.expectsContinue && bytes.size() < connection.size) sendContinue(connection);
+            sendContinue(connection);
         }
         if (bytes.size() == connection.size && connection.discarded == 0) dispatch(connection);
     }
 
-    // Best effort: a client that gets no word sends its body after a while all the same.
+    // Once there is room for the body. Best effort: a client that gets no word sends its body after a while all the
+    // same.
     void sendContinue(Connection& connection) {
+        if (!connection.expectsContinue || connection.bytes.size() >= connection.size) return;
+        connection.expectsContinue = false;
         const int size = static_cast<int>(kContinue.size());
-        connection.hasSentContinue =
-            connection.tls ? SSL_write(connection.tls, kContinue.data(), size) == size
-                           : ::send(connection.socket, kContinue.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL) == size;
+        if (connection.tls) {
+            ERR_clear_error();
+            SSL_write(connection.tls, kContinue.data(), size);
+        } else {
+            ::send(connection.socket, kContinue.data(), size, MSG_DONTWAIT | MSG_NOSIGNAL);
+        }
     }
 
     // Until the shared budget has room for its request.
@@ -563,11 +571,27 @@ private:
         std::unique_lock lock(jobsMutex_);
         jobs_.push_back({&connection, std::move(connection.bytes)});
         connection.bytes = {};
-        if (jobs_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
+        wakeWorker(lock);
+    }
+
+    // A step of the handshake costs a key exchange, a millisecond or more that a stranger can ask for by the
+    // thousand at no cost to himself; on the loop it would hold up every other connection. The loop leaves the
+    // session alone until the step comes back, and keeps its deadline.
+    void shake(Connection& connection) {
+        setReading(connection, false);
+        watch(connection, 0);
+        connection.phase = Connection::Phase::shaking;
+        std::unique_lock lock(jobsMutex_);
+        handshakes_.push_back(&connection);
+        wakeWorker(lock);
+    }
+
+    void wakeWorker(std::unique_lock<std::mutex>& lock) {
+        if (jobs_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
             try {
                 workers_.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
-                // The system has no thread to spare: the request waits for one of those there are.
+                // The system has no thread to spare: the job waits for one of those there are.
             }
         }
         lock.unlock();
@@ -578,23 +602,50 @@ private:
         std::unique_lock lock(jobsMutex_);
         for (;;) {
             ++idleWorkers_;
-            jobsWake_.wait(lock, [this] { return !jobs_.empty() || areWorkersStopping_; });
+            jobsWake_.wait(lock, [this] { return !jobs_.empty() || !handshakes_.empty() || areWorkersStopping_; });
             --idleWorkers_;
-            if (jobs_.empty()) return;
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
-            lock.unlock();
-            Connection* const connection = job.connection;
-            std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
-            job.request = {};
-            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            // Requests first: a handshake waits for its client in any case, and a flood of them makes no request
+            // wait behind it.
+            if (!jobs_.empty()) {
+                Job job = std::move(jobs_.front());
+                jobs_.pop_front();
+                lock.unlock();
+                Connection* const connection = job.connection;
+                std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
+                job.request = {};
+                post(
+                    [this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            } else if (!handshakes_.empty()) {
+                Connection* const connection = handshakes_.front();
+                handshakes_.pop_front();
+                lock.unlock();
+                ERR_clear_error();
+                const int result = SSL_accept(connection->tls);
+                // The reason is on this thread's queue of errors.
+                const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(connection->tls, result);
+                post([this, connection, error] { shaken(*connection, error); });
+            } else {
+                return;
+            }
             lock.lock();
         }
     }
 
+    void shaken(Connection& connection, int error) {
+        connection.phase = Connection::Phase::reading;
+        if (connection.isDropDue || connection.door.isClosing) return drop(connection);
+        setReading(connection, true);
+        switch (error) {
+            case SSL_ERROR_NONE: connection.isHandshaken = true; return read(connection);
+            case SSL_ERROR_WANT_READ: return watch(connection, EPOLLIN);
+            case SSL_ERROR_WANT_WRITE: return watch(connection, EPOLLOUT);
+            default: return drop(connection);
+        }
+    }
+
     void replied(Connection& connection, std::string reply) {
-        // The library says to go on, too, which the client has heard already.
-        if (connection.hasSentContinue && reply.starts_with(kContinue)) reply.erase(0, kContinue.size());
+        // The library says to go on as well, though the body has come whole by now, or is not to be read.
+        if (reply.starts_with(kContinue)) reply.erase(0, kContinue.size());
         if (reply.empty()) return drop(connection);
         if (!reserve(connection, reply.size())) {
             reserve(connection, 0);
@@ -626,6 +677,7 @@ private:
             const std::size_t size = connection.bytes.size() - connection.sent;
             if (connection.tls) {
                 // To a client that has gone, this raises SIGPIPE, which the library's server ignores for the process.
+                ERR_clear_error();
                 const int count =
                     SSL_write(connection.tls, bytes, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
                 if (count > 0) {
@@ -654,6 +706,7 @@ private:
     ssize_t receive(Connection& connection, char* bytes, std::size_t size) {
         for (;;) {
             if (connection.tls) {
+                ERR_clear_error();
                 const int count = SSL_read(connection.tls, bytes, static_cast<int>(size));
                 if (count > 0) return count;
                 if (SSL_get_error(connection.tls, count) == SSL_ERROR_ZERO_RETURN) return 0;
@@ -669,7 +722,9 @@ private:
         }
     }
 
-    // After a failed call: asks epoll for what the session needs, and says whether it can go on at all.
+    // After a failed call: asks epoll for what the session needs, and says whether it can go on at all. The reason
+    // comes from the thread's queue of errors, where those of every connection that failed before it would stay: each
+    // call on a session empties it first.
     bool awaitTls(Connection& connection, int result) {
         switch (SSL_get_error(connection.tls, result)) {
             case SSL_ERROR_WANT_READ: watch(connection, EPOLLIN); return true;
@@ -724,26 +779,40 @@ private:
         if (!from.reading.empty()) byReading_.emplace(from.reading.size(), &from);
     }
 
+    static std::size_t shareFor(std::size_t bytes) { return bytes > kAllowance ? bytes - kAllowance : 0; }
+
     // Sets the connection's share of the budget for holding this many bytes; false, with the share unchanged, when
-    // the budget has no room.
+    // the budget, or its address's part of it, has no room.
     bool reserve(Connection& connection, std::size_t bytes) {
-        const std::size_t wanted = bytes > kAllowance ? bytes - kAllowance : 0;
-        if (wanted > connection.reserved && used_ + (wanted - connection.reserved) > kSharedBudget) return false;
+        const std::size_t wanted = shareFor(bytes);
+        Peer& from = connection.from;
+        if (wanted > connection.reserved) {
+            const std::size_t more = wanted - connection.reserved;
+            if (used_ + more > kSharedBudget || from.reserved + more > kMostBudgetPerAddress) return false;
+        }
         used_ = used_ - connection.reserved + wanted;
+        from.reserved = from.reserved - connection.reserved + wanted;
         const bool hasFreed = wanted < connection.reserved;
         connection.reserved = wanted;
         if (hasFreed) wakeParked();
         return true;
     }
 
-    // In the order that they parked, as long as the budget has room; they read on after this round's events.
+    // In the order that they parked, as long as the budget has room, past those whose address has used its part;
+    // they read on after this round's events.
     void wakeParked() {
-        while (!parked_.empty()) {
-            Connection& connection = *parked_.front();
-            if (!reserve(connection, connection.size)) return;
-            parked_.pop_front();
+        for (auto each = parked_.begin(); each != parked_.end();) {
+            Connection& connection = **each;
+            // So that a large request is not passed over by smaller ones for ever.
+            if (used_ + shareFor(connection.size) - connection.reserved > kSharedBudget) return;
+            if (!reserve(connection, connection.size)) {
+                ++each;
+                continue;
+            }
+            each = parked_.erase(each);
             connection.phase = Connection::Phase::reading;
             connection.bytes.reserve(connection.size);
+            sendContinue(connection);
             resumed_.push_back(&connection);
         }
     }
@@ -764,6 +833,10 @@ private:
 
     void drop(Connection& connection) {
         if (connection.isDead) return;
+        if (connection.phase == Connection::Phase::shaking) {
+            connection.isDropDue = true;
+            return;
+        }
         connection.isDead = true;
         if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
         setReading(connection, false);
@@ -835,6 +908,7 @@ private:
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;
     std::deque<Job> jobs_;
+    std::deque<Connection*> handshakes_;
     std::vector<std::thread> workers_;
     std::size_t idleWorkers_ = 0;
     bool areWorkersStopping_ = false;

@@ -1,5 +1,6 @@
 // Serves HTTP, or HTTPS, on one address until it is destroyed. Every listener of the process shares one thread that
-// reads and writes all connections, and a few threads that answer the requests once they have come whole.
+// reads and writes all connections, and a few threads that answer the requests once they have come whole and work
+// out the key exchanges of TLS handshakes.
 #pragma once
 
 #include <functional>

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "server/LocalServer.h"
+#include "server/Service.h"
 #include "tests/server/Wire.h"
 #include "tests/support/TempFolder.h"
 
@@ -61,6 +62,8 @@ public:
             received_.append(bytes, count);
         }
     }
+
+    const std::string& received() const { return received_; }
 
 private:
     const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -184,6 +187,69 @@ TEST_F(SlowClients, FromOneAddressGetNoMoreThanItsShare) {
     Stranger later(address, local.port(), "127.0.0.1");
     later.send(request);
     EXPECT_THAT(later.repliedWithin(1s).value_or("none"), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(SlowClients, UploadingFromOneAddressHoldUpNoCloudSaveFromAnother) {
+    // As many as an address may have, each of them a save of the largest size that stalls after its first bytes.
+    const std::string head = fmt::format("POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nContent-Length: {}\r\n\r\n",
+                                         server::Service::kMaxBodySize);
+    std::vector<std::unique_ptr<Stranger>> slow;
+    for (int i = 0; i < 64; ++i) {
+        slow.push_back(std::make_unique<Stranger>(address, local.port(), "127.0.0.1"));
+        slow.back()->send(head + std::string(1000, 's'));
+    }
+    std::this_thread::sleep_for(300ms);
+
+    // From a player who has not logged in, so that the service's answer, and not the listener's, is a 200.
+    const std::string save(server::Service::kMaxSaveSize, 's');
+    const std::string upload = wire::header(128) + wire::texts("1", "web", "phone", std::string(32, '0'), "{}") +
+                               wire::u32(save.size()) + save + wire::texts("1.0");
+    for (int i = 0; i < 3; ++i) {
+        Stranger player(address, local.port(), "127.0.0.2");
+        const auto start = Clock::now();
+        player.send(fmt::format("POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nContent-Length: {}\r\n\r\n{}",
+                                upload.size(), upload));
+        EXPECT_THAT(player.repliedWithin(3s).value_or("none"), testing::StartsWith("HTTP/1.1 200")) << "upload " << i;
+        EXPECT_LT(Clock::now() - start, 3s) << "upload " << i;
+    }
+}
+
+TEST_F(SlowClients, ThatAwaitLeaveToSendABodyHearWhetherItWillBeRead) {
+    const std::string speedTest = wire::header(10) + wire::texts("", "");
+    const auto head = [](std::size_t size) {
+        return fmt::format(
+            "POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nExpect: 100-continue\r\nContent-Length: "
+            "{}\r\n\r\n",
+            size);
+    };
+    Stranger player(address, local.port());
+    player.send(head(speedTest.size()));
+    std::this_thread::sleep_for(300ms);
+    player.send(speedTest);
+    // Told to go on once, and then answered.
+    EXPECT_THAT(player.repliedWithin(3s).value_or("none"),
+                testing::MatchesRegex("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n[^C]*Connection: close.*"));
+
+    // Told at once that its body is too large, rather than left to wait for a leave that never comes.
+    Stranger tooLarge(address, local.port());
+    tooLarge.send(head(server::Service::kMaxBodySize + 1));
+    EXPECT_THAT(tooLarge.repliedWithin(3s).value_or("none"), testing::StartsWith("HTTP/1.1 413"));
+
+    // Told to go on once there is room for its body, where there was none at first: the largest uploads, three from
+    // each address, stall and hold all the memory that the server gives to requests.
+    std::vector<std::unique_ptr<Stranger>> stalled;
+    for (int i = 0; i < 36; ++i) {
+        stalled.push_back(std::make_unique<Stranger>(address, local.port(), fmt::format("127.0.8.{}", i / 3 + 1)));
+        stalled.back()->send(fmt::format("POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nContent-Length: {}\r\n\r\n",
+                                         server::Service::kMaxBodySize));
+    }
+    Stranger waiting(address, local.port(), "127.0.0.3");
+    waiting.send(head(server::Service::kMaxBodySize));
+    EXPECT_EQ(waiting.repliedWithin(500ms), std::nullopt);
+    EXPECT_EQ(waiting.received(), "");
+    stalled.clear();
+    EXPECT_EQ(waiting.repliedWithin(1s), std::nullopt);
+    EXPECT_EQ(waiting.received(), "HTTP/1.1 100 Continue\r\n\r\n");
 }
 
 // The server program in a process of its own, whose threads and memory can be counted. MOSSGATE_SERVER_PROGRAM names

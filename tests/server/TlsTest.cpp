@@ -1,6 +1,15 @@
 // The server with a certificate: HTTPS alone, to clients that can verify it.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "tests/server/SecureServer.h"
 #include "tests/support/TempFolder.h"
@@ -8,7 +17,60 @@
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+using namespace std::chrono_literals;
+
 namespace {
+
+// A client that sends what it is told when it is told, under TLS or beneath it.
+class TlsStranger {
+public:
+    TlsStranger(const std::string& address, int port, const std::string& from = "") {
+        if (!from.empty()) {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from.c_str(), &source.sin_addr);
+            EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&source), sizeof source), 0);
+        }
+        // So that a handshake that the server never answers ends.
+        const timeval wait{.tv_sec = 5};
+        setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, address.c_str(), &server.sin_addr);
+        EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        SSL_set_fd(tls_, socket_);
+        EXPECT_EQ(SSL_connect(tls_), 1);
+    }
+    ~TlsStranger() {
+        SSL_free(tls_);
+        SSL_CTX_free(context_);
+        close(socket_);
+    }
+    TlsStranger(const TlsStranger&) = delete;
+    TlsStranger& operator=(const TlsStranger&) = delete;
+
+    void send(const std::string& bytes) { SSL_write(tls_, bytes.data(), static_cast<int>(bytes.size())); }
+    void sendBeneath(const std::string& bytes) { ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    // What came before the server closed the connection, or before the time ran out.
+    std::string reply(std::chrono::milliseconds wait) {
+        std::string received;
+        for (const auto end = std::chrono::steady_clock::now() + wait;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd waiting{socket_, POLLIN, 0};
+            if (SSL_pending(tls_) == 0 && (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0)) {
+                return received;
+            }
+            char bytes[4096];
+            const int count = SSL_read(tls_, bytes, sizeof bytes);
+            if (count <= 0) return received;
+            received.append(bytes, count);
+        }
+    }
+
+private:
+    SSL_CTX* const context_ = SSL_CTX_new(TLS_client_method());
+    SSL* const tls_ = SSL_new(context_);
+    const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 TEST(Tls, EveryRegionServesHttpsAloneToClientsThatTrustItsAuthority) {
     const support::TempFolder folder;
@@ -32,6 +94,81 @@ TEST(Tls, EveryRegionServesHttpsAloneToClientsThatTrustItsAuthority) {
     EXPECT_EQ(timeAt(america, impostor.authority), "SSLServerVerification");
     const auto plain = httplib::Client(america, port).Get("/timestamp");
     EXPECT_FALSE(plain && plain->status == 200);
+}
+
+TEST(Tls, AStrangersBrokenSessionCostsNoPlayerHisRequest) {
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    const std::string address = secure.local->addresses().front();
+    TlsStranger player(address, secure.local->port());
+    player.send("GET /timestamp HTTP/1.1\r\n");
+    // A record that fails its check, and the server's fault with it, between the player's lines.
+    TlsStranger stranger(address, secure.local->port());
+    stranger.sendBeneath(std::string("\x17\x03\x03\x00\x20", 5) + std::string(32, '\0'));
+    EXPECT_EQ(stranger.reply(1s), "");
+    for (const std::string line : {"Host: mossgate\r\n", "\r\n"}) {
+        std::this_thread::sleep_for(100ms);
+        player.send(line);
+    }
+    EXPECT_THAT(player.reply(3s), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// The first flight of a client that offers only the costliest of the key exchanges that the server takes.
+std::string costlyHello() {
+    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    SSL* const tls = SSL_new(context);
+    BIO* const output = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls, BIO_new(BIO_s_mem()), output);
+    SSL_set1_groups_list(tls, "P-384");
+    SSL_connect(tls);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(output, &bytes);
+    std::string hello(bytes, size);
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    return hello;
+}
+
+TEST(Tls, HandshakesBegunByTheThousandHoldUpNoPlayer) {
+    constexpr int kAddresses = 32;
+    constexpr int kEach = 64;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    // Both ends of every connection are in this process.
+    ASSERT_GE(descriptors.rlim_cur, 2 * kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    const std::string address = secure.local->addresses().front();
+    const int port = secure.local->port();
+
+    // Each sends the same hello, which costs it nothing and the server a key exchange, and says no more.
+    const std::string hello = costlyHello();
+    ASSERT_FALSE(hello.empty());
+    std::vector<int> crowd;
+    for (int source = 0; source < kAddresses; ++source) {
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, fmt::format("127.0.11.{}", source + 1).c_str(), &from.sin_addr);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+        for (int i = 0; i < kEach; ++i) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            crowd.push_back(socket);
+            ASSERT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
+            ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+            ::send(socket, hello.data(), hello.size(), MSG_NOSIGNAL);
+        }
+    }
+
+    for (int i = 0; i < 3; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        TlsStranger player(address, port, "127.0.0.1");
+        player.send("GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n");
+        EXPECT_THAT(player.reply(3s), testing::StartsWith("HTTP/1.1 200")) << "request " << i;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 3s) << "request " << i;
+    }
+    for (const int socket : crowd) close(socket);
 }
 
 TEST(Tls, TheServerWillNotStartWithACertificateThatItCannotUse) {
