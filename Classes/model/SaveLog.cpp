@@ -44,8 +44,13 @@ void SaveLog::release(const std::string& path) {
     if (path == heldPath_) close();
 }
 
+void SaveLog::keep(std::unique_ptr<SqlConnection> connection) {
+    if (!heldPath_.empty()) idle_ = std::move(connection);
+}
+
 void SaveLog::close() {
     heldPath_.clear();
+    idle_.reset();
     std::unique_ptr<SqlConnection> connection;
     {
         const std::scoped_lock lock(connectionMutex_);
@@ -63,7 +68,10 @@ void SaveLog::noteWrite() {
 }
 
 void SaveLog::syncInBackground() {
-    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    if (thread_.joinable()) return;
+    // A kept connection would still copy the log into the file by itself, on the game's thread.
+    idle_.reset();
+    thread_ = std::thread([this] { run(); });
 }
 
 void SaveLog::run() {

@@ -33,6 +33,10 @@ public:
     void release(const std::string& path);
     // A write has reached the log of the held file.
     void noteWrite();
+    // The store's own connection to the held file, kept between its statements: a new one would derive its cipher
+    // anew, and read and decrypt every page that it needs. It goes with the log, before the log is released.
+    void keep(std::unique_ptr<SqlConnection> connection);
+    std::unique_ptr<SqlConnection> reuse() { return std::move(idle_); }
     // From now on the log is synced on a thread of its own, at most kSyncDelay after a write.
     void syncInBackground();
     bool syncsInBackground() const { return thread_.joinable(); }
@@ -52,6 +56,7 @@ private:
     // Only the game's thread reads and changes these.
     std::string heldPath_;
     Identity heldFile_;
+    std::unique_ptr<SqlConnection> idle_;
 
     std::mutex connectionMutex_;
     std::unique_ptr<SqlConnection> connection_;

@@ -106,6 +106,10 @@ bool SqlConnection::copyLogIntoFile() {
     return status == SQLITE_OK && copied == logged;
 }
 
+bool SqlConnection::isIdle() const {
+    return handle_ && sqlite3_get_autocommit(handle_) != 0;
+}
+
 int SqlConnection::lastInsertedId() const {
     return handle_ ? static_cast<int>(sqlite3_last_insert_rowid(handle_)) : 0;
 }

@@ -41,6 +41,8 @@ public:
     bool copyLogIntoFile();
 
     int lastInsertedId() const;
+    // Open, and in no transaction.
+    bool isIdle() const;
 
 private:
     sqlite3* handle_ = nullptr;

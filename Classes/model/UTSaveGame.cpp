@@ -72,11 +72,12 @@ bool UTSaveGame::upgradeSaveData() {
 
 void UTSaveGame::openDB() {
     if (openCount_++ > 0) return;
-    const bool logged = !unreadable_ && log_->hold(path_);
+    logged_ = !unreadable_ && log_->hold(path_);
+    if (logged_ && (connection_ = log_->reuse())) return;
     connection_ = std::make_unique<SqlConnection>(path_, SqlConnection::kKeyed);
     // Without the held log, the connection keeps the index of a log in its own memory: the shared one is written even
     // to read, which may be what kept the log from being held.
-    if (!logged) {
+    if (!logged_) {
         connection_->execute("PRAGMA locking_mode = EXCLUSIVE");
         return;
     }
@@ -88,7 +89,10 @@ void UTSaveGame::openDB() {
 
 void UTSaveGame::closeDB() {
     if (--openCount_ > 0) return;
+    // Closing the file rolls back whatever was not committed, and ends what a failed statement may have left.
+    if (logged_ && connection_->isIdle() && !failed_) log_->keep(std::move(connection_));
     connection_.reset();
+    failed_ = false;
     if (std::exchange(wrote_, false)) log_->noteWrite();
 }
 
@@ -143,6 +147,7 @@ bool UTSaveGame::execSql(const std::string& sql, const std::vector<SqlValue>& va
         openDB();
         stored = connection_->execute(sql, values);
         wrote_ = wrote_ || stored;
+        failed_ = failed_ || !stored;
         closeDB();
     }
     if (!stored && transactionDepth_ > 0) transactionFailed_ = true;
@@ -153,6 +158,7 @@ SaveRows UTSaveGame::selectRows(const std::string& table) {
     if (unreadable_ || ::access(path_.c_str(), F_OK) != 0) return {};
     openDB();
     auto rows = connection_->query("SELECT * FROM " + table);
+    failed_ = failed_ || !rows;
     closeDB();
     if (rows) return std::move(*rows);
 

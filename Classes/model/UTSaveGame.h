@@ -153,7 +153,9 @@ private:
     std::unique_ptr<SaveLog> log_;
     std::unique_ptr<SqlConnection> connection_;
     int openCount_ = 0;
+    bool logged_ = false;
     bool wrote_ = false;
+    bool failed_ = false;
 
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;

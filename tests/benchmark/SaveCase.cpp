@@ -16,9 +16,9 @@ void require(bool stored) {
     if (!stored) throw std::runtime_error("A save has failed");
 }
 
-// The statements of BVGameModel::saveRestaurantData, with the file opened and closed as there.
-bool savePlain(const std::string& path, const BVGameModel& model) {
-    SqlConnection plain(path, SqlConnection::kPlain);
+// The statements of BVGameModel::saveRestaurantData, on a connection kept open with its log, as the store keeps its
+// own.
+bool savePlain(SqlConnection& plain, const BVGameModel& model) {
     return plain.execute("BEGIN IMMEDIATE") &&
            plain.execute(
                "UPDATE resturant SET cash = ?, realTimestamp = ?, renqi = ?, name = ?, level = ? WHERE id = ?",
@@ -38,13 +38,15 @@ benchmark::Figures measureSave() {
     const std::string plainPath = sandbox.profile.path() / "plain.db";
     require(save::saveFile(save::unpackCloudFile(model.getZippedSqlite()).value(), plainPath));
 
+    SqlConnection reference(plainPath, SqlConnection::kPlain);
+    require(reference.useWriteAheadLog());
     // In turns, so that both meet the same disk.
     std::vector<double> keyed;
     std::vector<double> plain;
     for (int round = 0; round < kRounds; ++round) {
         model.setCash(model.cash + 1);
         keyed.push_back(benchmark::milliseconds([&] { require(model.saveRestaurantData(true)); }));
-        plain.push_back(benchmark::milliseconds([&] { require(savePlain(plainPath, model)); }));
+        plain.push_back(benchmark::milliseconds([&] { require(savePlain(reference, model)); }));
     }
     return {{"the once-a-second save", benchmark::median(keyed), "ms"},
             {"the same statements on unencrypted SQLite", benchmark::median(plain), "ms"},
