@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "server/LocalServer.h"
 #include "server/Service.h"
 #include "tests/server/Wire.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -406,11 +406,7 @@ TEST_F(SlowClients, SixtyFourFromEachOfAHundredAddressesHoldUpNoRequestFromAnoth
     constexpr int kAddresses = 100;
     constexpr int kEach = 64;
     // The crowd's sockets, beside those of the test itself.
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
-    ASSERT_GE(descriptors.rlim_cur, kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
+    ASSERT_GE(support::mostOpenFiles(), kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
 
     const support::TempFolder folder;
     const ServerProcess server(folder.path());

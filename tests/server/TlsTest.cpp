@@ -4,7 +4,6 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 #include <poll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "tests/server/SecureServer.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
 using testing::HasSubstr;
@@ -132,12 +132,8 @@ std::string costlyHello() {
 TEST(Tls, HandshakesBegunByTheThousandHoldUpNoPlayer) {
     constexpr int kAddresses = 32;
     constexpr int kEach = 64;
-    rlimit descriptors{};
-    getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = descriptors.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &descriptors);
     // Both ends of every connection are in this process.
-    ASSERT_GE(descriptors.rlim_cur, 2 * kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
+    ASSERT_GE(support::mostOpenFiles(), 2 * kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
     const support::TempFolder folder;
     const SecureServer secure(folder.path() / "server");
     const std::string address = secure.local->addresses().front();

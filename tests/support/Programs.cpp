@@ -1,5 +1,7 @@
 #include "tests/support/Programs.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <fstream>
 #include <stdexcept>
@@ -11,6 +13,14 @@ using namespace std::chrono_literals;
 
 std::string binFolder() {
     return "'" + std::filesystem::canonical("/proc/self/exe").parent_path().string() + "'/";
+}
+
+unsigned long mostOpenFiles() {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+    return descriptors.rlim_cur;
 }
 
 // The shell prints its process id, which the command then takes over.

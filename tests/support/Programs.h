@@ -15,6 +15,10 @@ namespace support {
 // Where the built programs are, quoted for a shell and ready for a name to be appended.
 std::string binFolder();
 
+// Raises this process's limit of open files as far as it may go, for a test that opens a crowd of connections, and
+// returns the limit.
+unsigned long mostOpenFiles();
+
 // A shell command that runs until this object dies, and then gets the signal.
 class Process {
 public:
