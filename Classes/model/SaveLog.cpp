@@ -48,6 +48,10 @@ void SaveLog::keep(std::unique_ptr<SqlConnection> connection) {
     if (!heldPath_.empty()) idle_ = std::move(connection);
 }
 
+void SaveLog::waitForThread(SqlConnection& connection) const {
+    connection.waitOutWhile(writing_);
+}
+
 void SaveLog::close() {
     heldPath_.clear();
     idle_.reset();
@@ -94,6 +98,10 @@ bool SaveLog::copyIntoFile() {
     // The next write starts the log afresh, and must sync its new beginning before it goes on. This write is that one,
     // so that the game's thread does not wait for it.
     const auto version = connection_->query("PRAGMA user_version");
-    return version && !version->empty() &&
-           connection_->execute("PRAGMA user_version = " + std::to_string(version->front().integer64("user_version")));
+    if (!version || version->empty()) return false;
+    writing_ = true;
+    const bool written =
+        connection_->execute("PRAGMA user_version = " + std::to_string(version->front().integer64("user_version")));
+    writing_ = false;
+    return written;
 }

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     // anew, and read and decrypt every page that it needs. It goes with the log, before the log is released.
     void keep(std::unique_ptr<SqlConnection> connection);
     std::unique_ptr<SqlConnection> reuse() { return std::move(idle_); }
+    // Makes a connection to the held file wait for the thread's hold on the log rather than fail its write.
+    void waitForThread(SqlConnection& connection) const;
     // From now on the log is synced on a thread of its own, at most kSyncDelay after a write.
     void syncInBackground();
     bool syncsInBackground() const { return thread_.joinable(); }
@@ -60,6 +63,9 @@ private:
 
     std::mutex connectionMutex_;
     std::unique_ptr<SqlConnection> connection_;
+
+    // While the thread writes to the log, which syncs the log's beginning when it starts afresh.
+    std::atomic<bool> writing_ = false;
 
     std::mutex stateMutex_;
     std::condition_variable wake_;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "model/SaveSecrets.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Long enough for another process's save to finish, short enough not to freeze the game on a lock that stays.
 constexpr int kLockWaitMs = 250;
+constexpr int kLockPollMs = 2;
 
 // Makes SQLCipher 4 read and write the format of version 3, which ignores the pragma.
 void pinCipherFormat(sqlite3* handle) {
@@ -108,6 +110,20 @@ bool SqlConnection::copyLogIntoFile() {
 
 bool SqlConnection::isIdle() const {
     return handle_ && sqlite3_get_autocommit(handle_) != 0;
+}
+
+void SqlConnection::waitOutWhile(const std::atomic<bool>& holding) {
+    holding_ = &holding;
+    if (handle_) sqlite3_busy_handler(handle_, &SqlConnection::waitForLock, this);
+}
+
+int SqlConnection::waitForLock(void* context, int attempt) {
+    auto& connection = *static_cast<SqlConnection*>(context);
+    if (attempt == 0) connection.waitedMs_ = 0;
+    if (!connection.holding_->load()) connection.waitedMs_ += kLockPollMs;
+    if (connection.waitedMs_ > kLockWaitMs) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kLockPollMs));
+    return 1;
 }
 
 int SqlConnection::lastInsertedId() const {

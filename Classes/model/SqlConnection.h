@@ -1,6 +1,7 @@
 // One open SQLite file, encrypted or plain. Failures are logged and returned, also that of opening it.
 #pragma once
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,7 +44,14 @@ public:
     int lastInsertedId() const;
     // Open, and in no transaction.
     bool isIdle() const;
+    // A lock that is held while this is set is waited for to its end: its holder lets go of it soon, and a write that
+    // gave up would fail. Any other holder is waited for no longer than before.
+    void waitOutWhile(const std::atomic<bool>& holding);
 
 private:
+    static int waitForLock(void* connection, int attempt);
+
     sqlite3* handle_ = nullptr;
+    const std::atomic<bool>* holding_ = nullptr;
+    int waitedMs_ = 0;
 };

@@ -84,6 +84,7 @@ void UTSaveGame::openDB() {
     // The held log is synced when it is copied into the file, which SQLite would otherwise do here after every thousand
     // pages written.
     connection_->execute("PRAGMA synchronous = NORMAL");
+    log_->waitForThread(*connection_);
     if (log_->syncsInBackground()) connection_->execute("PRAGMA wal_autocheckpoint = 0");
 }
 

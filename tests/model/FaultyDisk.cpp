@@ -4,15 +4,34 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace {
 
 bool armed = false;
 FaultyDisk::Fault fault = FaultyDisk::kFailOnce;
 int operationsLeft = 0;
+
+std::atomic<std::chrono::milliseconds::rep> syncDelay = 0;
+std::mutex syncedMutex;
+std::vector<std::string> synced;
+
+void waitForTheDisk(int file) {
+    if (syncDelay == 0) return;
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(file), error);
+    {
+        const std::scoped_lock lock(syncedMutex);
+        synced.push_back(path.filename());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(syncDelay));
+}
 
 // `perform` does the operation; given true, a write does only its first half.
 template <class Perform>
@@ -48,6 +67,21 @@ bool FaultyDisk::hasStruck() const {
     return operationsLeft <= 0;
 }
 
+FaultyDisk::SlowSyncs::SlowSyncs(std::chrono::milliseconds delay) {
+    const std::scoped_lock lock(syncedMutex);
+    synced.clear();
+    syncDelay = delay.count();
+}
+
+FaultyDisk::SlowSyncs::~SlowSyncs() {
+    syncDelay = 0;
+}
+
+std::vector<std::string> FaultyDisk::SlowSyncs::syncedFiles() const {
+    const std::scoped_lock lock(syncedMutex);
+    return synced;
+}
+
 extern "C" {
 
 ssize_t write(int file, const void* bytes, size_t size) {
@@ -64,10 +98,12 @@ ssize_t pwrite(int file, const void* bytes, size_t size, off_t offset) {
 }
 
 int fsync(int file) {
+    waitForTheDisk(file);
     return attemptWhole(true, SYS_fsync, file);
 }
 
 int fdatasync(int file) {
+    waitForTheDisk(file);
     return attemptWhole(true, SYS_fdatasync, file);
 }
 

@@ -2,6 +2,10 @@
 // test program, so it reaches SQLite's writes as well as the game's own.
 #pragma once
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 class FaultyDisk {
 public:
     enum Fault {
@@ -15,4 +19,13 @@ public:
     ~FaultyDisk();
 
     bool hasStruck() const;
+
+    // Every sync takes this much longer, as on a slow phone's flash, for as long as the object lives.
+    class SlowSyncs {
+    public:
+        explicit SlowSyncs(std::chrono::milliseconds delay);
+        ~SlowSyncs();
+        // The names of the files whose syncs have begun, in order.
+        std::vector<std::string> syncedFiles() const;
+    };
 };

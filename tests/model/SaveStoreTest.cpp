@@ -8,6 +8,7 @@
 #include "model/BVLineVO.h"
 #include "model/SaveLog.h"
 #include "model/SaveSecrets.h"
+#include "tests/model/FaultyDisk.h"
 #include "tests/model/SaveFixture.h"
 #include "tests/model/StockCloudFiles.h"
 
@@ -79,6 +80,26 @@ TEST_F(SaveStore, InPlayTheLogReachesTheFileOnAThreadOfItsOwn) {
     }
     EXPECT_EQ(cashInTheFile(), "4321");
     EXPECT_EQ(storedRestaurant().text("cash"), "4321");
+}
+
+// Once the log is in the file, the thread starts it afresh and syncs its beginning, holding it for writes meanwhile.
+TEST_F(SaveStore, ASaveWaitsForTheLogsThreadRatherThanFail) {
+    reload();
+    model.startDirtySave();
+    const FaultyDisk::SlowSyncs slowDisk(std::chrono::milliseconds(600));
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "1"}}));
+    const auto restarting = [&slowDisk] {
+        const auto files = slowDisk.syncedFiles();
+        const auto file = std::ranges::find(files, "save.db");
+        return file != files.end() && std::find(file, files.end(), "save.db-wal") != files.end();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + 4 * SaveLog::kSyncDelay;
+    while (!restarting() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(restarting());
+    EXPECT_TRUE(model.updateRow("resturant", 1, {{"cash", "2"}}));
+    EXPECT_EQ(storedRestaurant().text("cash"), "2");
 }
 
 TEST_F(SaveStore, AnyTextIsReadBackAsWritten) {
