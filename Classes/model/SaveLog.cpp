@@ -2,18 +2,45 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <set>
+
 #include "model/SqlConnection.h"
+
+namespace {
+
+// The game's store lives as long as the process, and its thread must be gone before the cipher's libraries tear
+// themselves down at the exit.
+std::mutex& runningMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+std::set<SaveLog*>& running() {
+    static auto* logs = new std::set<SaveLog*>;
+    return *logs;
+}
+
+}  // namespace
 
 SaveLog::SaveLog() = default;
 
 SaveLog::~SaveLog() {
+    {
+        const std::scoped_lock lock(runningMutex());
+        running().erase(this);
+    }
+    stopThread();
+    close();
+}
+
+void SaveLog::stopThread() {
     {
         const std::scoped_lock lock(stateMutex_);
         stopping_ = true;
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
-    close();
 }
 
 std::optional<SaveLog::Identity> SaveLog::identityOf(const std::string& path) {
@@ -76,6 +103,12 @@ void SaveLog::syncInBackground() {
     // A kept connection would still copy the log into the file by itself, on the game's thread.
     idle_.reset();
     thread_ = std::thread([this] { run(); });
+    [[maybe_unused]] static const int once = std::atexit([] {
+        const std::scoped_lock lock(runningMutex());
+        for (SaveLog* log : running()) log->stopThread();
+    });
+    const std::scoped_lock lock(runningMutex());
+    running().insert(this);
 }
 
 void SaveLog::run() {

@@ -55,6 +55,8 @@ private:
     void run();
     bool copyIntoFile();
     void close();
+    // Ends the thread after the copy that it may be making.
+    void stopThread();
 
     // Only the game's thread reads and changes these.
     std::string heldPath_;
