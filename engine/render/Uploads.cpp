@@ -188,10 +188,13 @@ Levels takePicture(const Texture* texture, const std::string& path, bool withMip
     const auto started =
         std::ranges::find_if(pending(), [texture](const Upload& upload) { return upload.texture.get() == texture; });
     if (started == pending().end()) return decode(path, withMipmaps);
-    // One still in the queue is not worth waiting for.
-    Levels picture = started->decoding->claim() ? decode(path, withMipmaps) : started->picture.get();
+    // Off the list before the decoding, which may throw: left on it, claimed, its picture would never come, and
+    // finish() would wait for it for ever.
+    const std::shared_ptr<Decoding> decoding = std::move(started->decoding);
+    std::future<Levels> picture = std::move(started->picture);
     pending().erase(started);
-    return picture;
+    // One still in the queue is not worth waiting for.
+    return decoding->claim() ? decode(path, withMipmaps) : picture.get();
 }
 
 }  // namespace stage::uploads

@@ -60,7 +60,10 @@ protected:
     // The pictures are decoded on other threads and freed on the game's once uploaded. What the heaps then keep free
     // still counts as the process's memory.
     static void expectDecodedPicturesReturned(const char* where) {
-#ifdef __GLIBC__
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's allocator stands in for the C library's, whose figures then read nothing.
+        std::cout << where << ": the heaps go unmeasured under the address sanitizer\n";
+#elif defined(__GLIBC__)
         const long keptFree = static_cast<long>(mallinfo2().fordblks);
         std::cout << where << ": " << keptFree / kMegabyte << " MB free in the heaps\n";
         EXPECT_LE(keptFree, kMostKeptFree) << where;
