@@ -24,6 +24,7 @@
 #include "server/LocalServer.h"
 #include "server/Secrets.h"
 #include "server/Service.h"
+#include "tests/server/SecureServer.h"
 #include "tests/server/Wire.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
@@ -118,29 +119,41 @@ protected:
     const std::string address = local.addresses().front();
 };
 
-TEST_F(Flood, OfRangesGetsTheWholeSaveOnceAndLittleMemory) {
-    // A player with a cloud save of the largest size, by the game's road.
-    httplib::Client game(address, local.port());
+// Makes a player with the save uploaded, by the game's road, and returns the request that downloads it; empty when
+// the road is closed.
+template <class Client>
+std::string uploadAsAPlayer(Client& game, const std::string& save) {
     const auto ask = [&](const std::string& packet, const std::string& path = "/client_rpc") {
         const auto reply = game.Post(path, packet, "application/octet-stream");
         return reply && reply->status == 200 ? reply->body.substr(std::min<std::size_t>(7, reply->body.size())) : "";
     };
     ask(header(109) + u16(155) + texts("ann", ""));
     const std::string login = ask(header(108) + texts("0.4.0", "Quillmoor", "ann", ""));
-    ASSERT_EQ(login.substr(0, 2), kOk);
+    if (login.substr(0, 2) != kOk) return "";
     const std::string uidAndTicket = login.substr(2, 4) + login.substr(login.size() - 4);
     const int uid = static_cast<unsigned char>(uidAndTicket[0]);
     if (ask(header(130) + uidAndTicket) == u16(122)) ask(header(131) + u32(uid) + texts("Ann's"));
     ask(header(141, uid), "/player_rpc");
-    ASSERT_EQ(ask(header(148) + texts(std::to_string(uid), "web", "ann's phone")), kOk);
+    if (ask(header(148) + texts(std::to_string(uid), "web", "ann's phone")) != kOk) return "";
     const std::string signature =
         server::md5(fmt::format("uid={}&pf_id=web&{}", uid, server::md5(kDefaultSigningSalt)));
+    const std::string uploaded = ask(header(128) + texts(std::to_string(uid), "web", "ann's phone", signature, "{}") +
+                                     u32(save.size()) + save + texts("0.4.0"));
+    if (uploaded != kOk) return "";
+    return header(129) + texts(std::to_string(uid), "web", "ann's phone", signature, "0.4.0");
+}
+
+std::string largestSave() {
     std::string save(Service::kMaxSaveSize, '\0');
     for (std::size_t i = 0; i < save.size(); ++i) save[i] = static_cast<char>(i * 7919 >> 8);
-    ASSERT_EQ(ask(header(128) + texts(std::to_string(uid), "web", "ann's phone", signature, "{}") + u32(save.size()) +
-                  save + texts("0.4.0")),
-              kOk);
-    const std::string download = header(129) + texts(std::to_string(uid), "web", "ann's phone", signature, "0.4.0");
+    return save;
+}
+
+TEST_F(Flood, OfRangesGetsTheWholeSaveOnceAndLittleMemory) {
+    httplib::Client game(address, local.port());
+    const std::string save = largestSave();
+    const std::string download = uploadAsAPlayer(game, save);
+    ASSERT_NE(download, "");
 
     const auto manyTimes = [](int count) {
         std::string ranges = "bytes=0-";
@@ -172,6 +185,21 @@ TEST_F(Flood, OfRangesGetsTheWholeSaveOnceAndLittleMemory) {
             EXPECT_LT(peakMegabytes(), 150) << name;
         }
     }
+}
+
+TEST(LargeExchange, ComesWholeUnderTlsThoughItTakesManyTurns) {
+    // A session may have read more of a request than the loop has taken from it in a turn.
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path());
+    httplib::SSLClient game(secure.local->addresses().front(), secure.local->port());
+    game.set_ca_cert_path(secure.certificates->authority.c_str());
+    const std::string save = largestSave();
+    const std::string download = uploadAsAPlayer(game, save);
+    ASSERT_NE(download, "");
+    const auto reply = game.Post("/client_rpc", download, "application/octet-stream");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_TRUE(reply->body.size() == 7 + kOk.size() + save.size() && reply->body.ends_with(kOk + save));
 }
 
 TEST(LargeReply, IsCutShortWhereItFindsNoRoom) {
@@ -217,7 +245,7 @@ TEST_F(Flood, OfBodiesThrownAwayHoldsUpNoRequestAndEndsAtItsDeadline) {
             const std::string head =
                 fmt::format("POST /client_rpc HTTP/1.1\r\nHost: mossgate\r\nContent-Length: {}\r\n\r\n", lengths[i]);
             ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
-            // From the page cache, with no copy on this side.
+            // From the page cache, with no copy on this side, so that a sender can outpace the server's reading.
             const int body = open((folder.path() / "body").c_str(), O_RDONLY | O_CLOEXEC);
             while (Clock::now() < connected + 25s) {
                 off_t from = 0;
@@ -231,16 +259,22 @@ TEST_F(Flood, OfBodiesThrownAwayHoldsUpNoRequestAndEndsAtItsDeadline) {
         });
     }
 
-    for (const std::chrono::milliseconds since : {300ms, 1500ms, 4000ms, 8000ms}) {
-        std::this_thread::sleep_until(start + since);
-        const auto asked = Clock::now();
-        const std::string reply = askFrom("127.0.0.1", address, local.port(), kTimestamp, asked + 15s);
-        const auto took = Clock::now() - asked;
+    // A player asks again and again until the senders' deadlines draw near, and is answered within a second each time:
+    // a loop that read one sender for as long as it kept sending would hold him up for seconds.
+    Clock::duration slowest{};
+    int asked = 0;
+    for (auto next = start + 300ms; next < start + 9500ms; next += 250ms) {
+        if (Clock::now() > next) continue;
+        std::this_thread::sleep_until(next);
+        const auto sent = Clock::now();
+        const std::string reply = askFrom("127.0.0.1", address, local.port(), kTimestamp, sent + 15s);
+        const auto took = Clock::now() - sent;
         EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << "after " << milliseconds(took);
-        EXPECT_LT(took, 3s);
-        std::cout << "a request " << milliseconds(since) << " into the flood: answered in " << milliseconds(took)
-                  << std::endl;
+        EXPECT_LT(took, 1s) << milliseconds(sent - start) << " into the flood";
+        slowest = std::max(slowest, took);
+        ++asked;
     }
+    std::cout << asked << " requests during the flood, the slowest answered in " << milliseconds(slowest) << std::endl;
     for (std::thread& sender : senders) sender.join();
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         std::cout << "a body of length " << lengths[i] << ": ended after "
