@@ -58,9 +58,9 @@ constexpr std::size_t kAllowance = 16 << 10;
 constexpr std::size_t kSharedBudget = 64 << 20;
 // So that the uploads of one address, stalled or slow, cannot take the whole budget and hold every other save up.
 constexpr std::size_t kMostBudgetPerAddress = kSharedBudget / 8;
-// What the loop reads from a connection, or writes to it, in one turn before the others have theirs: a connection
-// that sends or takes as fast as it can holds up neither the others nor the deadlines, which the loop keeps between
-// turns.
+// What the loop reads from a connection, or writes to it, in one turn before the others have theirs (the read or write
+// that reaches it is not cut short): a connection that sends or takes as fast as it can holds up neither the others
+// nor the deadlines, which the loop keeps between turns.
 constexpr std::size_t kShareOfATurn = 64 << 10;
 // Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
 const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
