@@ -58,6 +58,10 @@ constexpr std::size_t kAllowance = 16 << 10;
 constexpr std::size_t kSharedBudget = 64 << 20;
 // So that the uploads of one address, stalled or slow, cannot take the whole budget and hold every other save up.
 constexpr std::size_t kMostBudgetPerAddress = kSharedBudget / 8;
+// What the loop reads from a connection, or writes to it, in one turn before the others have theirs (the read or write
+// that reaches it is not cut short): a connection that sends or takes as fast as it can holds up neither the others
+// nor the deadlines, which the loop keeps between turns.
+constexpr std::size_t kShareOfATurn = 64 << 10;
 // Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
 const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
 
@@ -92,11 +96,15 @@ struct Endpoint {
     int port = 0;
 };
 
-// A request that has come whole, for the library to read, and the reply that it writes, kept in memory.
+// Asked for room to hold a reply of this many bytes in all; false when there is none.
+using Hold = std::function<bool(std::size_t)>;
+
+// A request that has come whole, for the library to read, and the reply that it writes, kept in memory. The reply
+// counts against the connection's allowance as it grows, so that no reply grows larger than the memory left for it.
 class Exchange : public httplib::Stream {
 public:
-    Exchange(const std::string& request, const Endpoint& peer, const Endpoint& local)
-        : request_(request), peer_(peer), local_(local) {}
+    Exchange(const std::string& request, const Endpoint& peer, const Endpoint& local, const Hold& hold)
+        : request_(request), peer_(peer), local_(local), hold_(hold) {}
 
     bool is_readable() const override { return next_ < request_.size(); }
     bool is_writable() const override { return true; }
@@ -107,6 +115,13 @@ public:
         return static_cast<ssize_t>(count);
     }
     ssize_t write(const char* bytes, size_t size) override {
+        if (reply.size() + size > held_) {
+            if (!hold_(reply.size() + size)) {
+                isRefused = true;
+                return -1;
+            }
+            held_ = reply.size() + size;
+        }
         reply.append(bytes, size);
         return static_cast<ssize_t>(size);
     }
@@ -121,12 +136,16 @@ public:
     socket_t socket() const override { return INVALID_SOCKET; }
 
     std::string reply;
+    bool isRefused = false;  // for want of room, with the reply cut short
 
 private:
     const std::string& request_;
     const Endpoint& peer_;
     const Endpoint& local_;
+    const Hold& hold_;
     std::size_t next_ = 0;
+    // What the connection holds already: its allowance, or its request, until the reply grows larger.
+    std::size_t held_ = std::max(kAllowance, request_.size());
 };
 
 // What the library reads of a request: the head, up to its first empty line, and then only the body of a bounded
@@ -141,6 +160,28 @@ std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool isNamed(std::string_view name, std::string_view wanted) {
+    return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), name.size()) == 0;
+}
+
+// The game asks for no part of a reply, and the library would write the whole reply again for each range of a list:
+// the header is taken out before the library reads the head, and every reply is sent whole, once.
+void dropRanges(std::string& request) {
+    const std::size_t requestLineEnd = request.find('\n');
+    if (requestLineEnd == std::string::npos) return;
+    for (std::size_t start = requestLineEnd + 1; start < request.size();) {
+        const std::size_t end = request.find('\n', start);
+        if (end == std::string::npos) return;
+        const std::string_view line = std::string_view(request).substr(start, end - start + 1);
+        if (line == "\r\n") return;
+        if (isNamed(line.substr(0, line.find(':')), "Range")) {
+            request.erase(start, line.size());
+        } else {
+            start = end + 1;
+        }
+    }
 }
 
 Head readHead(std::string_view head) {
@@ -158,9 +199,7 @@ Head readHead(std::string_view head) {
         if (!line.ends_with("\r\n") || colon == std::string_view::npos) continue;
         const std::string_view name = line.substr(0, colon);
         const std::string_view value = trimmed(line.substr(colon + 1, line.size() - colon - 3));
-        const auto is = [name](std::string_view wanted) {
-            return name.size() == wanted.size() && strncasecmp(name.data(), wanted.data(), name.size()) == 0;
-        };
+        const auto is = [name](std::string_view wanted) { return isNamed(name, wanted); };
         if (is("Content-Length") && !hasLength) {
             hasLength = true;
             length = value;
@@ -185,20 +224,24 @@ public:
             return HandlerResponse::Handled;
         });
         const auto serve = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-            const Reply reply =
-                handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
+            Reply reply = handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
             out.status = reply.status;
-            out.set_content(reply.body, reply.contentType);
+            // Moved, not copied: a cloud save is the largest thing that the server holds.
+            out.body = std::move(reply.body);
+            out.set_header("Content-Type", reply.contentType);
         };
         Get(".*", serve);
         Post(".*", serve);
     }
 
-    // The whole reply; nothing where the request was cut short before its head.
-    std::string answer(const std::string& request, const Endpoint& peer, const Endpoint& local) {
-        Exchange exchange(request, peer, local);
+    // The whole reply; nothing where the request was cut short before its head, and status 503 where the reply
+    // found no room.
+    std::string answer(std::string request, const Endpoint& peer, const Endpoint& local, const Hold& hold) {
+        dropRanges(request);
+        Exchange exchange(request, peer, local, hold);
         bool isClosed = false;
         process_request(exchange, true, isClosed, nullptr);
+        if (exchange.isRefused) return kUnavailable;
         return std::move(exchange.reply);
     }
 };
@@ -280,6 +323,7 @@ struct Connection : Watched {
     bool isDead = false;
     bool isDropDue = false;  // once its handshake's step comes back
     Clock::time_point accepted;
+    std::uint64_t serial = 0;  // in the order of acceptance
     Clock::time_point deadline = Clock::time_point::max();
     bool hasBegun = false;
     std::uint32_t events = 0;  // asked of epoll; none while it is not watched
@@ -293,6 +337,8 @@ struct Connection : Watched {
     bool isListedReading = false;
     std::list<Connection*>::iterator inReading;
     std::list<Connection*>::iterator inParked;
+    std::uint64_t laterTurn = 0;  // the turn in which it had its share, while it waits for the next
+    std::list<Connection*>::iterator inLater;
 };
 
 // The connections from one address; those still being read oldest first.
@@ -300,6 +346,19 @@ struct Peer {
     std::size_t connections = 0;
     std::size_t reserved = 0;  // of the shared budget
     std::list<Connection*> reading;
+};
+
+// An address with connections still being read. The first of them gives way first: the one with the most, and of
+// those with as many, the one whose oldest came first.
+struct ReadingRank {
+    std::size_t count = 0;
+    std::uint64_t oldest = 0;
+    Peer* peer = nullptr;
+
+    explicit ReadingRank(Peer& peer) : count(peer.reading.size()), oldest(peer.reading.front()->serial), peer(&peer) {}
+    bool operator<(const ReadingRank& other) const {
+        return count != other.count ? count > other.count : oldest < other.oldest;
+    }
 };
 
 }  // namespace
@@ -375,7 +434,9 @@ private:
     void loop() {
         std::vector<epoll_event> events(256);
         while (!isStopping_) {
-            const int count = epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), timeout());
+            ++turn_;
+            const int count =
+                epoll_wait(epoll_, events.data(), static_cast<int>(events.size()), later_.empty() ? timeout() : 0);
             for (int i = 0; i < count; ++i) {
                 auto* const watched = static_cast<Watched*>(events[i].data.ptr);
                 switch (watched->kind) {
@@ -386,6 +447,7 @@ private:
             }
             expire(Clock::now());
             resumed();
+            giveNextShares();
             // Only now, since the events of this round may still name them.
             graveyard_.clear();
             closedDoors_.clear();
@@ -454,6 +516,7 @@ private:
         const int yes = 1;
         setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         connection.accepted = Clock::now();
+        connection.serial = ++admitted_;
         setDeadline(connection, connection.accepted + kFirstByteWait);
         setReading(connection, true);
         if (door.tls) {
@@ -468,9 +531,9 @@ private:
     // of them, if that is more than the newcomer's address has.
     bool evictFor(const Peer* newcomer) {
         if (byReading_.empty()) return false;
-        const auto& [count, most] = *byReading_.rbegin();
-        if (count <= (newcomer ? newcomer->reading.size() : 0)) return false;
-        drop(*most->reading.front());
+        const ReadingRank& first = *byReading_.begin();
+        if (first.count <= (newcomer ? newcomer->reading.size() : 0)) return false;
+        drop(*first.peer->reading.front());
         return true;
     }
 
@@ -490,7 +553,9 @@ private:
         }
         if (connection.tls && !connection.isHandshaken) return shake(connection);
         char chunk[16 << 10];
+        std::size_t moved = 0;
         while (connection.phase == Connection::Phase::reading) {
+            if (moved >= kShareOfATurn) return later(connection);
             const std::size_t room = connection.discarded > 0 ? sizeof chunk
                                      : connection.size > 0    ? connection.size - connection.bytes.size()
                                                               : kAllowance - connection.bytes.size();
@@ -502,6 +567,7 @@ private:
                 if (connection.bytes.empty()) return drop(connection);
                 return refuse(connection);
             }
+            moved += count;
             if (connection.discarded > 0) {
                 connection.discarded -= std::min<std::size_t>(count, connection.discarded);
                 if (connection.discarded == 0) dispatch(connection);
@@ -611,8 +677,9 @@ private:
                 jobs_.pop_front();
                 lock.unlock();
                 Connection* const connection = job.connection;
-                std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
-                job.request = {};
+                std::string reply = connection->door.parser.answer(
+                    std::move(job.request), connection->peer, connection->local,
+                    [this, connection](std::size_t bytes) { return hold(*connection, bytes); });
                 post(
                     [this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
             } else if (!handshakes_.empty()) {
@@ -672,9 +739,11 @@ private:
     }
 
     void write(Connection& connection) {
-        while (connection.sent < connection.bytes.size()) {
+        for (std::size_t moved = 0; connection.sent < connection.bytes.size();) {
+            if (moved >= kShareOfATurn) return later(connection);
             const char* const bytes = connection.bytes.data() + connection.sent;
-            const std::size_t size = connection.bytes.size() - connection.sent;
+            // Of the same size when a session's write is tried again, as it must be.
+            const std::size_t size = std::min(connection.bytes.size() - connection.sent, kShareOfATurn);
             if (connection.tls) {
                 // To a client that has gone, this raises SIGPIPE, which the library's server ignores for the process.
                 ERR_clear_error();
@@ -682,6 +751,7 @@ private:
                     SSL_write(connection.tls, bytes, static_cast<int>(std::min<std::size_t>(size, INT_MAX)));
                 if (count > 0) {
                     connection.sent += count;
+                    moved += count;
                     continue;
                 }
                 if (!awaitTls(connection, count)) return drop(connection);
@@ -690,6 +760,7 @@ private:
             const ssize_t count = ::send(connection.socket, bytes, size, MSG_DONTWAIT | MSG_NOSIGNAL);
             if (count >= 0) {
                 connection.sent += count;
+                moved += count;
             } else if (errno == EAGAIN) {
                 return watch(connection, EPOLLOUT);
             } else if (errno != EINTR) {
@@ -733,12 +804,37 @@ private:
         }
     }
 
+    // A connection waits for epoll, or for its next turn, not both.
     void watch(Connection& connection, std::uint32_t events) {
+        if (events != 0 && connection.laterTurn != 0) stopWaitingForTurn(connection);
         if (events == connection.events) return;
         epoll_event event{.events = events, .data = {.ptr = &connection}};
         const int operation = connection.events == 0 ? EPOLL_CTL_ADD : events == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
         epoll_ctl(epoll_, operation, connection.socket, &event);
         connection.events = events;
+    }
+
+    // Having had its share of this turn, it is left alone until the next, in which it is taken up again whether or not
+    // epoll has news of it: a session may hold what it has read already.
+    void later(Connection& connection) {
+        watch(connection, 0);
+        if (connection.laterTurn != 0) return;
+        connection.laterTurn = turn_;
+        connection.inLater = later_.insert(later_.end(), &connection);
+    }
+
+    void stopWaitingForTurn(Connection& connection) {
+        later_.erase(connection.inLater);
+        connection.laterTurn = 0;
+    }
+
+    // Those that had their share in a turn before this one, in the order that they had it.
+    void giveNextShares() {
+        while (!later_.empty() && later_.front()->laterTurn < turn_) {
+            Connection& connection = *later_.front();
+            stopWaitingForTurn(connection);
+            advance(connection);
+        }
     }
 
     void setDeadline(Connection& connection, Clock::time_point deadline) {
@@ -770,30 +866,41 @@ private:
         Peer& from = connection.from;
         if (isReading == connection.isListedReading) return;
         connection.isListedReading = isReading;
-        if (!from.reading.empty()) byReading_.erase({from.reading.size(), &from});
+        if (!from.reading.empty()) byReading_.erase(ReadingRank(from));
         if (isReading) {
-            connection.inReading = from.reading.insert(from.reading.end(), &connection);
+            // In the order of acceptance, though a handshake's step takes a connection off the list for a while.
+            auto next = from.reading.end();
+            while (next != from.reading.begin() && (*std::prev(next))->serial > connection.serial) --next;
+            connection.inReading = from.reading.insert(next, &connection);
         } else {
             from.reading.erase(connection.inReading);
         }
-        if (!from.reading.empty()) byReading_.emplace(from.reading.size(), &from);
+        if (!from.reading.empty()) byReading_.insert(ReadingRank(from));
     }
 
     static std::size_t shareFor(std::size_t bytes) { return bytes > kAllowance ? bytes - kAllowance : 0; }
 
     // Sets the connection's share of the budget for holding this many bytes; false, with the share unchanged, when
-    // the budget, or its address's part of it, has no room.
-    bool reserve(Connection& connection, std::size_t bytes) {
+    // the budget, or its address's part of it, has no room. A worker calls it as the reply that it writes grows.
+    bool hold(Connection& connection, std::size_t bytes, bool* hasFreed = nullptr) {
         const std::size_t wanted = shareFor(bytes);
         Peer& from = connection.from;
+        const std::lock_guard lock(budgetMutex_);
         if (wanted > connection.reserved) {
             const std::size_t more = wanted - connection.reserved;
             if (used_ + more > kSharedBudget || from.reserved + more > kMostBudgetPerAddress) return false;
         }
         used_ = used_ - connection.reserved + wanted;
         from.reserved = from.reserved - connection.reserved + wanted;
-        const bool hasFreed = wanted < connection.reserved;
+        if (hasFreed) *hasFreed = wanted < connection.reserved;
         connection.reserved = wanted;
+        return true;
+    }
+
+    // The same on the loop's thread, which lets parked connections read on where room has been made.
+    bool reserve(Connection& connection, std::size_t bytes) {
+        bool hasFreed = false;
+        if (!hold(connection, bytes, &hasFreed)) return false;
         if (hasFreed) wakeParked();
         return true;
     }
@@ -804,7 +911,7 @@ private:
         for (auto each = parked_.begin(); each != parked_.end();) {
             Connection& connection = **each;
             // So that a large request is not passed over by smaller ones for ever.
-            if (used_ + shareFor(connection.size) - connection.reserved > kSharedBudget) return;
+            if (!hasSharedRoom(shareFor(connection.size) - connection.reserved)) return;
             if (!reserve(connection, connection.size)) {
                 ++each;
                 continue;
@@ -815,6 +922,11 @@ private:
             sendContinue(connection);
             resumed_.push_back(&connection);
         }
+    }
+
+    bool hasSharedRoom(std::size_t more) {
+        const std::lock_guard lock(budgetMutex_);
+        return used_ + more <= kSharedBudget;
     }
 
     void resumed() {
@@ -839,6 +951,7 @@ private:
         }
         connection.isDead = true;
         if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
+        if (connection.laterTurn != 0) stopWaitingForTurn(connection);
         setReading(connection, false);
         clearDeadline(connection);
         watch(connection, 0);
@@ -897,13 +1010,20 @@ private:
     std::vector<std::shared_ptr<Door>> doors_;
     std::unordered_map<Connection*, std::unique_ptr<Connection>> connections_;
     std::unordered_map<std::string, Peer> peers_;
-    std::set<std::pair<std::size_t, Peer*>> byReading_;  // the addresses with connections still being read
+    std::set<ReadingRank> byReading_;
     std::set<std::pair<Clock::time_point, Connection*>> deadlines_;
     std::list<Connection*> parked_;
     std::deque<Connection*> resumed_;
-    std::size_t used_ = 0;  // of the shared budget
+    std::list<Connection*> later_;  // those that have had their share of a turn, in the order that they had it
+    std::uint64_t turn_ = 0;
+    std::uint64_t admitted_ = 0;
     std::vector<std::unique_ptr<Connection>> graveyard_;
     std::vector<std::shared_ptr<Door>> closedDoors_;
+
+    // The counts of the shared budget, which workers raise as they write replies, and the shares of connections and
+    // addresses in it.
+    std::mutex budgetMutex_;
+    std::size_t used_ = 0;
 
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;

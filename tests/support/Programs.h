@@ -29,6 +29,7 @@ public:
 
     // The next line of its output; empty once it has ended.
     std::string readLine();
+    pid_t id() const { return id_; }
 
 private:
     FILE* output_;
