@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/FairQueue.h"
 #include "server/Tls.h"
 
 namespace server {
@@ -60,6 +61,9 @@ constexpr std::size_t kSharedBudget = 64 << 20;
 constexpr std::size_t kMostBudgetPerAddress = kSharedBudget / 8;
 // Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
 const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+// Of those, how many may be answering costly requests at once, so that the others are free for the rest however many
+// costly ones wait.
+const std::size_t kCostlyTurns = kMostWorkers / 2;
 
 const std::string kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 // For a reply too large for the memory that is left: the request has been answered, and may be asked again.
@@ -174,19 +178,35 @@ Head readHead(std::string_view head) {
     return {.bodySize = size, .expectsContinue = expectsContinue && size > 0};
 }
 
+// How the worker on this thread answers its request: a costly one only while it holds one of the turns at them.
+struct Answering {
+    std::function<bool()> takeTurn;  // false when every turn is taken
+    bool holdsTurn = false;
+    bool isPutOff = false;  // costly, and to wait for a turn; what the library writes then is no reply
+};
+thread_local Answering* answering = nullptr;
+
 // Reads and writes the library's way of a request, in memory.
 class Parser : public httplib::Server {
 public:
-    explicit Parser(Listener::Handler handler) {
+    Parser(Listener::Handler handler, Listener::CostTeller isCostly) {
         set_payload_max_length(Service::kMaxBodySize);
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (isBounded(request)) return HandlerResponse::Unhandled;
             response.status = HttpError::malformed().status;
             return HandlerResponse::Handled;
         });
-        const auto serve = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-            const Reply reply =
-                handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
+        const auto serve = [handler = std::move(handler), isCostly = std::move(isCostly)](const httplib::Request& in,
+                                                                                          httplib::Response& out) {
+            Request request{in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr};
+            if (answering && !answering->holdsTurn && isCostly && isCostly(request)) {
+                answering->holdsTurn = answering->takeTurn();
+                if (!answering->holdsTurn) {
+                    answering->isPutOff = true;
+                    return;
+                }
+            }
+            const Reply reply = handler(std::move(request));
             out.status = reply.status;
             out.set_content(reply.body, reply.contentType);
         };
@@ -247,8 +267,8 @@ struct Watched {
 
 // An address that the process listens on, and what it answers there.
 struct Listener::Door : Watched {
-    Door(int socket, Handler handler, SSL_CTX* tls)
-        : Watched(Kind::door), socket(socket), tls(tls), parser(std::move(handler)) {}
+    Door(int socket, Handler handler, CostTeller isCostly, SSL_CTX* tls)
+        : Watched(Kind::door), socket(socket), tls(tls), parser(std::move(handler), std::move(isCostly)) {}
 
     int socket;
     SSL_CTX* const tls;
@@ -569,7 +589,7 @@ private:
         watch(connection, 0);
         connection.phase = Connection::Phase::answering;
         std::unique_lock lock(jobsMutex_);
-        jobs_.push_back({&connection, std::move(connection.bytes)});
+        requests_.push(connection.peer.address, {&connection, std::move(connection.bytes)});
         connection.bytes = {};
         wakeWorker(lock);
     }
@@ -587,7 +607,7 @@ private:
     }
 
     void wakeWorker(std::unique_lock<std::mutex>& lock) {
-        if (jobs_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
+        if (requests_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
             try {
                 workers_.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
@@ -598,23 +618,25 @@ private:
         jobsWake_.notify_one();
     }
 
+    bool isCostlyTurnFree() const { return costlyTurns_ < kCostlyTurns; }
+    bool hasWork() const {
+        return !requests_.empty() || !handshakes_.empty() || (!costly_.empty() && isCostlyTurnFree());
+    }
+
     void work() {
         std::unique_lock lock(jobsMutex_);
         for (;;) {
             ++idleWorkers_;
-            jobsWake_.wait(lock, [this] { return !jobs_.empty() || !handshakes_.empty() || areWorkersStopping_; });
+            jobsWake_.wait(lock, [this] { return hasWork() || areWorkersStopping_; });
             --idleWorkers_;
             // Requests first: a handshake waits for its client in any case, and a flood of them makes no request
-            // wait behind it.
-            if (!jobs_.empty()) {
-                Job job = std::move(jobs_.front());
-                jobs_.pop_front();
-                lock.unlock();
-                Connection* const connection = job.connection;
-                std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
-                job.request = {};
-                post(
-                    [this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            // wait behind it. Of the requests, those that wait for a turn at the costly ones take it at once, and
+            // the others come in turns among their addresses.
+            if (!costly_.empty() && isCostlyTurnFree()) {
+                ++costlyTurns_;
+                answer(costly_.pop(), true, lock);
+            } else if (!requests_.empty()) {
+                answer(requests_.pop(), false, lock);
             } else if (!handshakes_.empty()) {
                 Connection* const connection = handshakes_.front();
                 handshakes_.pop_front();
@@ -624,11 +646,36 @@ private:
                 // The reason is on this thread's queue of errors.
                 const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(connection->tls, result);
                 post([this, connection, error] { shaken(*connection, error); });
+                lock.lock();
             } else {
                 return;
             }
-            lock.lock();
         }
+    }
+
+    // Unlocks the jobs while it answers, and locks them again.
+    void answer(Job job, bool holdsTurn, std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        Answering turn{.takeTurn =
+                           [this] {
+                               // Not past those that wait for one already.
+                               const std::lock_guard relock(jobsMutex_);
+                               if (!costly_.empty() || !isCostlyTurnFree()) return false;
+                               ++costlyTurns_;
+                               return true;
+                           },
+                       .holdsTurn = holdsTurn};
+        Connection* const connection = job.connection;
+        answering = &turn;
+        std::string reply = connection->door.parser.answer(job.request, connection->peer, connection->local);
+        answering = nullptr;
+        if (!turn.isPutOff) {
+            job.request = {};
+            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+        }
+        lock.lock();
+        if (turn.holdsTurn) --costlyTurns_;
+        if (turn.isPutOff) costly_.push(connection->peer.address, std::move(job));
     }
 
     void shaken(Connection& connection, int error) {
@@ -907,7 +954,9 @@ private:
 
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;
-    std::deque<Job> jobs_;
+    FairQueue<std::string, Job> requests_;
+    FairQueue<std::string, Job> costly_;  // found costly while every turn at them was taken
+    std::size_t costlyTurns_ = 0;         // taken
     std::deque<Connection*> handshakes_;
     std::vector<std::thread> workers_;
     std::size_t idleWorkers_ = 0;
@@ -915,10 +964,11 @@ private:
 };
 
 std::unique_ptr<Listener> Listener::open(const std::string& address, int port, Handler handler,
-                                         const TlsIdentity* identity) {
+                                         const TlsIdentity* identity, CostTeller isCostly) {
     const int socket = listeningSocket(address, port);
     if (socket < 0) return nullptr;
-    auto door = std::make_shared<Door>(socket, std::move(handler), identity ? identity->context() : nullptr);
+    auto door = std::make_shared<Door>(socket, std::move(handler), std::move(isCostly),
+                                       identity ? identity->context() : nullptr);
     return std::unique_ptr<Listener>(new Listener(Hub::shared(), std::move(door)));
 }
 
