@@ -3,6 +3,7 @@
 // at most one of each. Not thread-safe.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <unordered_map>
@@ -14,33 +15,60 @@ template <class Key, class Item>
 class FairQueue {
 public:
     void push(const Key& key, Item item) {
-        std::deque<Item>& items = byKey_[key];
-        if (items.empty()) turns_.push_back(key);
-        items.push_back(std::move(item));
+        Items& items = byKey_[key];
+        items.queue.push_back(std::move(item));
+        if (!items.hasTurn) {
+            items.hasTurn = true;
+            turns_.push_back(key);
+        }
         ++size_;
     }
 
     // The first item of the key whose turn it is; that key's next turn comes after every other key's. Not when empty.
     Item pop() {
-        const auto items = byKey_.find(turns_.front());
-        turns_.pop_front();
-        Item item = std::move(items->second.front());
-        items->second.pop_front();
-        if (items->second.empty()) {
-            byKey_.erase(items);
-        } else {
-            turns_.push_back(items->first);
+        for (;;) {
+            const auto items = byKey_.find(turns_.front());
+            turns_.pop_front();
+            items->second.hasTurn = false;
+            // A key whose items were all taken out still has its turn listed.
+            if (items->second.queue.empty()) {
+                byKey_.erase(items);
+                continue;
+            }
+            Item item = std::move(items->second.queue.front());
+            items->second.queue.pop_front();
+            if (items->second.queue.empty()) {
+                byKey_.erase(items);
+            } else {
+                items->second.hasTurn = true;
+                turns_.push_back(items->first);
+            }
+            --size_;
+            return item;
         }
+    }
+
+    // Takes out an item that is no longer wanted, if it is there.
+    void remove(const Key& key, const Item& item) {
+        const auto items = byKey_.find(key);
+        if (items == byKey_.end()) return;
+        const auto found = std::find(items->second.queue.begin(), items->second.queue.end(), item);
+        if (found == items->second.queue.end()) return;
+        items->second.queue.erase(found);
         --size_;
-        return item;
     }
 
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
 
 private:
+    struct Items {
+        std::deque<Item> queue;
+        bool hasTurn = false;  // listed among the turns
+    };
+
     std::deque<Key> turns_;
-    std::unordered_map<Key, std::deque<Item>> byKey_;
+    std::unordered_map<Key, Items> byKey_;
     std::size_t size_ = 0;
 };
 

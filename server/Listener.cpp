@@ -64,6 +64,11 @@ const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_c
 // Of those, how many may be answering costly requests at once, so that the others are free for the rest however many
 // costly ones wait.
 const std::size_t kCostlyTurns = kMostWorkers / 2;
+// Until its handshake is done a TLS session holds some 50 KiB of the library's, so only this many exist at once.
+constexpr std::size_t kMostHandshakes = 4096;
+// When sessions run short, a handshake that has waited this long for its client's next flight gives its session up to
+// a newcomer's; a real client answers within a round trip.
+constexpr auto kHandshakeGrace = 500ms;
 
 const std::string kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 // For a reply too large for the memory that is left: the request has been answered, and may be asked again.
@@ -313,6 +318,10 @@ struct Connection : Watched {
     bool isListedReading = false;
     std::list<Connection*>::iterator inReading;
     std::list<Connection*>::iterator inParked;
+    bool isAwaitingSession = false;  // its first record has come
+    bool isAwaitingClient = false;   // its session waits for the client's next flight
+    Clock::time_point awaitingClientSince;
+    std::list<Connection*>::iterator inAwaitingClient;
 };
 
 // The connections from one address; those still being read oldest first.
@@ -406,6 +415,7 @@ private:
             }
             expire(Clock::now());
             resumed();
+            grantSessions(Clock::now());
             // Only now, since the events of this round may still name them.
             graveyard_.clear();
             closedDoors_.clear();
@@ -413,8 +423,12 @@ private:
     }
 
     int timeout() const {
-        if (deadlines_.empty()) return -1;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadlines_.begin()->first - Clock::now());
+        auto next = deadlines_.empty() ? Clock::time_point::max() : deadlines_.begin()->first;
+        if (!awaitingSession_.empty() && !awaitingClient_.empty()) {
+            next = std::min(next, awaitingClient_.front()->awaitingClientSince + kHandshakeGrace);
+        }
+        if (next == Clock::time_point::max()) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
         return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
     }
 
@@ -476,11 +490,6 @@ private:
         connection.accepted = Clock::now();
         setDeadline(connection, connection.accepted + kFirstByteWait);
         setReading(connection, true);
-        if (door.tls) {
-            connection.tls = SSL_new(door.tls);
-            if (!connection.tls || SSL_set_fd(connection.tls, socket) != 1) return drop(connection);
-            SSL_set_accept_state(connection.tls);
-        }
         watch(connection, EPOLLIN);
     }
 
@@ -508,7 +517,7 @@ private:
             connection.hasBegun = true;
             setDeadline(connection, connection.accepted + kRequestDeadline);
         }
-        if (connection.tls && !connection.isHandshaken) return shake(connection);
+        if (connection.door.tls && !connection.isHandshaken) return beginHandshake(connection);
         char chunk[16 << 10];
         while (connection.phase == Connection::Phase::reading) {
             const std::size_t room = connection.discarded > 0 ? sizeof chunk
@@ -594,10 +603,62 @@ private:
         wakeWorker(lock);
     }
 
+    // A session costs the library tens of kilobytes until its handshake is done, so a connection gets one only once
+    // its client's first record has come whole, and then only while there are sessions to spare. Until then the
+    // bytes wait in the socket.
+    void beginHandshake(Connection& connection) {
+        if (connection.tls) return shake(connection);
+        switch (HandshakeGate::firstRecord(connection.socket)) {
+            case HandshakeGate::Verdict::wait: return;
+            case HandshakeGate::Verdict::refuse: return drop(connection);
+            case HandshakeGate::Verdict::pass: break;
+        }
+        // Epoll would report the record that waits again and again.
+        watch(connection, 0);
+        connection.isAwaitingSession = true;
+        awaitingSession_.push(connection.peer.address, &connection);
+        grantSessions(Clock::now());
+    }
+
+    // In turns among the addresses, as long as there are sessions to spare or handshakes that have waited past
+    // their grace for their clients, the longest waiting first.
+    void grantSessions(Clock::time_point now) {
+        while (!awaitingSession_.empty()) {
+            if (sessions_ >= kMostHandshakes) {
+                if (awaitingClient_.empty() || now - awaitingClient_.front()->awaitingClientSince < kHandshakeGrace) {
+                    return;
+                }
+                drop(*awaitingClient_.front());
+                continue;
+            }
+            Connection& connection = *awaitingSession_.pop();
+            connection.isAwaitingSession = false;
+            connection.tls = HandshakeGate::newSession(connection.door.tls, connection.socket);
+            if (!connection.tls) {
+                drop(connection);
+                continue;
+            }
+            ++sessions_;
+            shake(connection);
+        }
+    }
+
+    void setAwaitingClient(Connection& connection, bool isAwaiting) {
+        if (isAwaiting == connection.isAwaitingClient) return;
+        connection.isAwaitingClient = isAwaiting;
+        if (isAwaiting) {
+            connection.awaitingClientSince = Clock::now();
+            connection.inAwaitingClient = awaitingClient_.insert(awaitingClient_.end(), &connection);
+        } else {
+            awaitingClient_.erase(connection.inAwaitingClient);
+        }
+    }
+
     // A step of the handshake costs a key exchange, a millisecond or more that a stranger can ask for by the
     // thousand at no cost to himself; on the loop it would hold up every other connection. The loop leaves the
     // session alone until the step comes back, and keeps its deadline.
     void shake(Connection& connection) {
+        setAwaitingClient(connection, false);
         setReading(connection, false);
         watch(connection, 0);
         connection.phase = Connection::Phase::shaking;
@@ -683,9 +744,18 @@ private:
         if (connection.isDropDue || connection.door.isClosing) return drop(connection);
         setReading(connection, true);
         switch (error) {
-            case SSL_ERROR_NONE: connection.isHandshaken = true; return read(connection);
-            case SSL_ERROR_WANT_READ: return watch(connection, EPOLLIN);
-            case SSL_ERROR_WANT_WRITE: return watch(connection, EPOLLOUT);
+            case SSL_ERROR_NONE:
+                HandshakeGate::open(connection.tls);
+                connection.isHandshaken = true;
+                --sessions_;
+                return read(connection);
+            case SSL_ERROR_WANT_READ:
+                // A session that waits for its client's next record has nothing in its buffers, which it would keep
+                // allocated otherwise as long as the client stalls.
+                SSL_free_buffers(connection.tls);
+                setAwaitingClient(connection, true);
+                return watch(connection, EPOLLIN);
+            case SSL_ERROR_WANT_WRITE: setAwaitingClient(connection, true); return watch(connection, EPOLLOUT);
             default: return drop(connection);
         }
     }
@@ -886,6 +956,9 @@ private:
         }
         connection.isDead = true;
         if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
+        if (connection.isAwaitingSession) awaitingSession_.remove(connection.peer.address, &connection);
+        setAwaitingClient(connection, false);
+        if (connection.tls && !connection.isHandshaken) --sessions_;
         setReading(connection, false);
         clearDeadline(connection);
         watch(connection, 0);
@@ -951,6 +1024,10 @@ private:
     std::size_t used_ = 0;  // of the shared budget
     std::vector<std::unique_ptr<Connection>> graveyard_;
     std::vector<std::shared_ptr<Door>> closedDoors_;
+
+    std::size_t sessions_ = 0;  // of TLS, until their handshakes are done
+    FairQueue<std::string, Connection*> awaitingSession_;
+    std::list<Connection*> awaitingClient_;  // the longest waiting first
 
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;
