@@ -125,6 +125,10 @@ struct Flood {
     bool isAskedAgain = false;
 };
 
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
+
 class HandshakeMemory : public testing::TestWithParam<Flood> {};
 
 TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
@@ -184,13 +188,13 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
     }
     const long long peak = server.number("VmHWM");
     const int threads = std::atoi(server.status("Threads").c_str());
-    std::cout << GetParam().name << ": peak memory " << peak / 1000 << " MB, " << threads << " threads, the player "
-              << took.count() << " ms" << std::endl;
+    std::cout << GetParam().name << ": " << threads << " threads, the player " << took.count() << " ms" << std::endl;
     EXPECT_TRUE(server.isRunning());
     EXPECT_LE(threads, 40);
 #ifdef __SANITIZE_ADDRESS__
     std::cout << "the memory goes unmeasured under the address sanitizer, whose allocator keeps what is freed\n";
 #else
+    std::cout << "peak memory " << peak / 1000 << " MB" << std::endl;
     EXPECT_LT(peak, kMostKilobytes) << "kB";
 #endif
     for (const int socket : strangers) close(socket);
