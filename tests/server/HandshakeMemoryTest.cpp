@@ -186,7 +186,6 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
         if (now <= resident) break;
         resident = now;
     }
-    const long long peak = server.number("VmHWM");
     const int threads = std::atoi(server.status("Threads").c_str());
     std::cout << GetParam().name << ": " << threads << " threads, the player " << took.count() << " ms" << std::endl;
     EXPECT_TRUE(server.isRunning());
@@ -194,6 +193,7 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
 #ifdef __SANITIZE_ADDRESS__
     std::cout << "the memory goes unmeasured under the address sanitizer, whose allocator keeps what is freed\n";
 #else
+    const long long peak = server.number("VmHWM");
     std::cout << "peak memory " << peak / 1000 << " MB" << std::endl;
     EXPECT_LT(peak, kMostKilobytes) << "kB";
 #endif
