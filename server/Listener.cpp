@@ -31,6 +31,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "server/FairQueue.h"
 #include "server/Tls.h"
 
 namespace server {
@@ -64,6 +65,14 @@ constexpr std::size_t kMostBudgetPerAddress = kSharedBudget / 8;
 constexpr std::size_t kShareOfATurn = 64 << 10;
 // Reading and writing wait for no thread, so the answering needs no more threads than the processor has.
 const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 4, 16);
+// Of those, how many may be answering costly requests at once, so that the others are free for the rest however many
+// costly ones wait.
+const std::size_t kCostlyTurns = kMostWorkers / 2;
+// Until its handshake is done a TLS session holds some 50 KiB of the library's, so only this many exist at once.
+constexpr std::size_t kMostHandshakes = 4096;
+// When sessions run short, a handshake that has waited this long for its client's next flight gives its session up to
+// a newcomer's; a real client answers within a round trip.
+constexpr auto kHandshakeGrace = 500ms;
 
 const std::string kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 // For a reply too large for the memory that is left: the request has been answered, and may be asked again.
@@ -213,18 +222,35 @@ Head readHead(std::string_view head) {
     return {.bodySize = size, .expectsContinue = expectsContinue && size > 0};
 }
 
+// How the worker on this thread answers its request: a costly one only while it holds one of the turns at them.
+struct Answering {
+    std::function<bool()> takeTurn;  // false when every turn is taken
+    bool holdsTurn = false;
+    bool isPutOff = false;  // costly, and to wait for a turn; what the library writes then is no reply
+};
+thread_local Answering* answering = nullptr;
+
 // Reads and writes the library's way of a request, in memory.
 class Parser : public httplib::Server {
 public:
-    explicit Parser(Listener::Handler handler) {
+    Parser(Listener::Handler handler, Listener::CostTeller isCostly) {
         set_payload_max_length(Service::kMaxBodySize);
         set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
             if (isBounded(request)) return HandlerResponse::Unhandled;
             response.status = HttpError::malformed().status;
             return HandlerResponse::Handled;
         });
-        const auto serve = [handler = std::move(handler)](const httplib::Request& in, httplib::Response& out) {
-            Reply reply = handler({in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr});
+        const auto serve = [handler = std::move(handler), isCostly = std::move(isCostly)](const httplib::Request& in,
+                                                                                          httplib::Response& out) {
+            Request request{in.method, in.path, {in.params.begin(), in.params.end()}, in.body, in.remote_addr};
+            if (answering && !answering->holdsTurn && isCostly && isCostly(request)) {
+                answering->holdsTurn = answering->takeTurn();
+                if (!answering->holdsTurn) {
+                    answering->isPutOff = true;
+                    return;
+                }
+            }
+            Reply reply = handler(std::move(request));
             out.status = reply.status;
             // Moved, not copied: a cloud save is the largest thing that the server holds.
             out.body = std::move(reply.body);
@@ -290,8 +316,8 @@ struct Watched {
 
 // An address that the process listens on, and what it answers there.
 struct Listener::Door : Watched {
-    Door(int socket, Handler handler, SSL_CTX* tls)
-        : Watched(Kind::door), socket(socket), tls(tls), parser(std::move(handler)) {}
+    Door(int socket, Handler handler, CostTeller isCostly, SSL_CTX* tls)
+        : Watched(Kind::door), socket(socket), tls(tls), parser(std::move(handler), std::move(isCostly)) {}
 
     int socket;
     SSL_CTX* const tls;
@@ -339,6 +365,10 @@ struct Connection : Watched {
     std::list<Connection*>::iterator inParked;
     std::uint64_t laterTurn = 0;  // the turn in which it had its share, while it waits for the next
     std::list<Connection*>::iterator inLater;
+    bool isAwaitingSession = false;  // its first record has come
+    bool isAwaitingClient = false;   // its session waits for the client's next flight
+    Clock::time_point awaitingClientSince;
+    std::list<Connection*>::iterator inAwaitingClient;
 };
 
 // The connections from one address; those still being read oldest first.
@@ -448,6 +478,7 @@ private:
             expire(Clock::now());
             resumed();
             giveNextShares();
+            grantSessions(Clock::now());
             // Only now, since the events of this round may still name them.
             graveyard_.clear();
             closedDoors_.clear();
@@ -455,8 +486,12 @@ private:
     }
 
     int timeout() const {
-        if (deadlines_.empty()) return -1;
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadlines_.begin()->first - Clock::now());
+        auto next = deadlines_.empty() ? Clock::time_point::max() : deadlines_.begin()->first;
+        if (!awaitingSession_.empty() && !awaitingClient_.empty()) {
+            next = std::min(next, awaitingClient_.front()->awaitingClientSince + kHandshakeGrace);
+        }
+        if (next == Clock::time_point::max()) return -1;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now());
         return static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, INT_MAX));
     }
 
@@ -519,11 +554,6 @@ private:
         connection.serial = ++admitted_;
         setDeadline(connection, connection.accepted + kFirstByteWait);
         setReading(connection, true);
-        if (door.tls) {
-            connection.tls = SSL_new(door.tls);
-            if (!connection.tls || SSL_set_fd(connection.tls, socket) != 1) return drop(connection);
-            SSL_set_accept_state(connection.tls);
-        }
         watch(connection, EPOLLIN);
     }
 
@@ -551,7 +581,7 @@ private:
             connection.hasBegun = true;
             setDeadline(connection, connection.accepted + kRequestDeadline);
         }
-        if (connection.tls && !connection.isHandshaken) return shake(connection);
+        if (connection.door.tls && !connection.isHandshaken) return beginHandshake(connection);
         char chunk[16 << 10];
         std::size_t moved = 0;
         while (connection.phase == Connection::Phase::reading) {
@@ -635,15 +665,67 @@ private:
         watch(connection, 0);
         connection.phase = Connection::Phase::answering;
         std::unique_lock lock(jobsMutex_);
-        jobs_.push_back({&connection, std::move(connection.bytes)});
+        requests_.push(connection.peer.address, {&connection, std::move(connection.bytes)});
         connection.bytes = {};
         wakeWorker(lock);
+    }
+
+    // A session costs the library tens of kilobytes until its handshake is done, so a connection gets one only once
+    // its client's first record has come whole, and then only while there are sessions to spare. Until then the
+    // bytes wait in the socket.
+    void beginHandshake(Connection& connection) {
+        if (connection.tls) return shake(connection);
+        switch (HandshakeGate::firstRecord(connection.socket)) {
+            case HandshakeGate::Verdict::wait: return;
+            case HandshakeGate::Verdict::refuse: return drop(connection);
+            case HandshakeGate::Verdict::pass: break;
+        }
+        // Epoll would report the record that waits again and again.
+        watch(connection, 0);
+        connection.isAwaitingSession = true;
+        awaitingSession_.push(connection.peer.address, &connection);
+        grantSessions(Clock::now());
+    }
+
+    // In turns among the addresses, as long as there are sessions to spare or handshakes that have waited past
+    // their grace for their clients, the longest waiting first.
+    void grantSessions(Clock::time_point now) {
+        while (!awaitingSession_.empty()) {
+            if (sessions_ >= kMostHandshakes) {
+                if (awaitingClient_.empty() || now - awaitingClient_.front()->awaitingClientSince < kHandshakeGrace) {
+                    return;
+                }
+                drop(*awaitingClient_.front());
+                continue;
+            }
+            Connection& connection = *awaitingSession_.pop();
+            connection.isAwaitingSession = false;
+            connection.tls = HandshakeGate::newSession(connection.door.tls, connection.socket);
+            if (!connection.tls) {
+                drop(connection);
+                continue;
+            }
+            ++sessions_;
+            shake(connection);
+        }
+    }
+
+    void setAwaitingClient(Connection& connection, bool isAwaiting) {
+        if (isAwaiting == connection.isAwaitingClient) return;
+        connection.isAwaitingClient = isAwaiting;
+        if (isAwaiting) {
+            connection.awaitingClientSince = Clock::now();
+            connection.inAwaitingClient = awaitingClient_.insert(awaitingClient_.end(), &connection);
+        } else {
+            awaitingClient_.erase(connection.inAwaitingClient);
+        }
     }
 
     // A step of the handshake costs a key exchange, a millisecond or more that a stranger can ask for by the
     // thousand at no cost to himself; on the loop it would hold up every other connection. The loop leaves the
     // session alone until the step comes back, and keeps its deadline.
     void shake(Connection& connection) {
+        setAwaitingClient(connection, false);
         setReading(connection, false);
         watch(connection, 0);
         connection.phase = Connection::Phase::shaking;
@@ -653,7 +735,7 @@ private:
     }
 
     void wakeWorker(std::unique_lock<std::mutex>& lock) {
-        if (jobs_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
+        if (requests_.size() + handshakes_.size() > idleWorkers_ && workers_.size() < kMostWorkers) {
             try {
                 workers_.emplace_back([this] { work(); });
             } catch (const std::system_error&) {
@@ -664,24 +746,25 @@ private:
         jobsWake_.notify_one();
     }
 
+    bool isCostlyTurnFree() const { return costlyTurns_ < kCostlyTurns; }
+    bool hasWork() const {
+        return !requests_.empty() || !handshakes_.empty() || (!costly_.empty() && isCostlyTurnFree());
+    }
+
     void work() {
         std::unique_lock lock(jobsMutex_);
         for (;;) {
             ++idleWorkers_;
-            jobsWake_.wait(lock, [this] { return !jobs_.empty() || !handshakes_.empty() || areWorkersStopping_; });
+            jobsWake_.wait(lock, [this] { return hasWork() || areWorkersStopping_; });
             --idleWorkers_;
             // Requests first: a handshake waits for its client in any case, and a flood of them makes no request
-            // wait behind it.
-            if (!jobs_.empty()) {
-                Job job = std::move(jobs_.front());
-                jobs_.pop_front();
-                lock.unlock();
-                Connection* const connection = job.connection;
-                std::string reply = connection->door.parser.answer(
-                    std::move(job.request), connection->peer, connection->local,
-                    [this, connection](std::size_t bytes) { return hold(*connection, bytes); });
-                post(
-                    [this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+            // wait behind it. Of the requests, those that wait for a turn at the costly ones take it at once, and
+            // the others come in turns among their addresses.
+            if (!costly_.empty() && isCostlyTurnFree()) {
+                ++costlyTurns_;
+                answer(costly_.pop(), true, lock);
+            } else if (!requests_.empty()) {
+                answer(requests_.pop(), false, lock);
             } else if (!handshakes_.empty()) {
                 Connection* const connection = handshakes_.front();
                 handshakes_.pop_front();
@@ -691,11 +774,38 @@ private:
                 // The reason is on this thread's queue of errors.
                 const int error = result == 1 ? SSL_ERROR_NONE : SSL_get_error(connection->tls, result);
                 post([this, connection, error] { shaken(*connection, error); });
+                lock.lock();
             } else {
                 return;
             }
-            lock.lock();
         }
+    }
+
+    // Unlocks the jobs while it answers, and locks them again.
+    void answer(Job job, bool holdsTurn, std::unique_lock<std::mutex>& lock) {
+        lock.unlock();
+        Answering turn{.takeTurn =
+                           [this] {
+                               // Not past those that wait for one already.
+                               const std::lock_guard relock(jobsMutex_);
+                               if (!costly_.empty() || !isCostlyTurnFree()) return false;
+                               ++costlyTurns_;
+                               return true;
+                           },
+                       .holdsTurn = holdsTurn};
+        Connection* const connection = job.connection;
+        answering = &turn;
+        std::string reply =
+            connection->door.parser.answer(job.request, connection->peer, connection->local,
+                                           [this, connection](std::size_t bytes) { return hold(*connection, bytes); });
+        answering = nullptr;
+        if (!turn.isPutOff) {
+            job.request = {};
+            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+        }
+        lock.lock();
+        if (turn.holdsTurn) --costlyTurns_;
+        if (turn.isPutOff) costly_.push(connection->peer.address, std::move(job));
     }
 
     void shaken(Connection& connection, int error) {
@@ -703,9 +813,18 @@ private:
         if (connection.isDropDue || connection.door.isClosing) return drop(connection);
         setReading(connection, true);
         switch (error) {
-            case SSL_ERROR_NONE: connection.isHandshaken = true; return read(connection);
-            case SSL_ERROR_WANT_READ: return watch(connection, EPOLLIN);
-            case SSL_ERROR_WANT_WRITE: return watch(connection, EPOLLOUT);
+            case SSL_ERROR_NONE:
+                HandshakeGate::open(connection.tls);
+                connection.isHandshaken = true;
+                --sessions_;
+                return read(connection);
+            case SSL_ERROR_WANT_READ:
+                // A session that waits for its client's next record has nothing in its buffers, which it would keep
+                // allocated otherwise as long as the client stalls.
+                SSL_free_buffers(connection.tls);
+                setAwaitingClient(connection, true);
+                return watch(connection, EPOLLIN);
+            case SSL_ERROR_WANT_WRITE: setAwaitingClient(connection, true); return watch(connection, EPOLLOUT);
             default: return drop(connection);
         }
     }
@@ -952,6 +1071,9 @@ private:
         connection.isDead = true;
         if (connection.phase == Connection::Phase::parked) parked_.erase(connection.inParked);
         if (connection.laterTurn != 0) stopWaitingForTurn(connection);
+        if (connection.isAwaitingSession) awaitingSession_.remove(connection.peer.address, &connection);
+        setAwaitingClient(connection, false);
+        if (connection.tls && !connection.isHandshaken) --sessions_;
         setReading(connection, false);
         clearDeadline(connection);
         watch(connection, 0);
@@ -1025,9 +1147,15 @@ private:
     std::mutex budgetMutex_;
     std::size_t used_ = 0;
 
+    std::size_t sessions_ = 0;  // of TLS, until their handshakes are done
+    FairQueue<std::string, Connection*> awaitingSession_;
+    std::list<Connection*> awaitingClient_;  // the longest waiting first
+
     std::mutex jobsMutex_;
     std::condition_variable jobsWake_;
-    std::deque<Job> jobs_;
+    FairQueue<std::string, Job> requests_;
+    FairQueue<std::string, Job> costly_;  // found costly while every turn at them was taken
+    std::size_t costlyTurns_ = 0;         // taken
     std::deque<Connection*> handshakes_;
     std::vector<std::thread> workers_;
     std::size_t idleWorkers_ = 0;
@@ -1035,10 +1163,11 @@ private:
 };
 
 std::unique_ptr<Listener> Listener::open(const std::string& address, int port, Handler handler,
-                                         const TlsIdentity* identity) {
+                                         const TlsIdentity* identity, CostTeller isCostly) {
     const int socket = listeningSocket(address, port);
     if (socket < 0) return nullptr;
-    auto door = std::make_shared<Door>(socket, std::move(handler), identity ? identity->context() : nullptr);
+    auto door = std::make_shared<Door>(socket, std::move(handler), std::move(isCostly),
+                                       identity ? identity->context() : nullptr);
     return std::unique_ptr<Listener>(new Listener(Hub::shared(), std::move(door)));
 }
 

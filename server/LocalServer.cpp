@@ -61,7 +61,7 @@ bool LocalServer::listenOn(const RegionAddresses& addresses) {
                 request.region = region;
                 return service_->handle(request);
             },
-            tls_.get());
+            tls_.get(), &Service::isCostly);
         if (!listener) {
             stop();
             return false;

@@ -74,43 +74,56 @@ Reply Service::handle(const Request& request) {
     }
 }
 
-// The password of a sign-up, a reset, a login or a contact's binding, read as the request is read again under the lock.
-// A password that the guess limit holds back is not checked here either.
-Service::Scrypt Service::hashOutsideTheLock(const Request& request) {
-    Scrypt scrypt;
+bool Service::isCostly(const Request& request) {
+    return !passwordOf(request).text.empty();
+}
+
+// The password of a sign-up, a reset, a login or a contact's binding, read as the request is read again under the lock;
+// nothing for any other request, or one that is malformed.
+Service::Password Service::passwordOf(const Request& request) {
+    Password password;
     try {
         if (request.method == "GET" && request.path == "/ask_reset_password") {
-            const auto password = request.query.find("passwd");
-            if (password != request.query.end() && !password->second.empty()) {
-                scrypt.password = password->second;
-                scrypt.newHash = hashPassword(scrypt.password);
-            }
-            return scrypt;
+            const auto text = request.query.find("passwd");
+            if (text != request.query.end()) password = {.text = text->second, .isNew = true};
+            return password;
         }
         if (request.method != "POST" || request.path != "/client_rpc" || request.body.size() > kMaxBodySize) {
-            return scrypt;
+            return password;
         }
         Call call;
         call.request.Reset(request.body.data(), request.body.size());
-        if (!call.request.hasHeader()) return scrypt;
-        Text name;
+        if (!call.request.hasHeader()) return password;
         if (call.request.rpc() == RpcEnum::LogIn) {
-            std::tie(std::ignore, std::ignore, name, scrypt.password) = call.read<Text, Text, Text, Text>();
+            std::tie(std::ignore, std::ignore, password.name, password.text) = call.read<Text, Text, Text, Text>();
         } else if (call.request.rpc() == RpcEnum::Account) {
             const auto [operation] = call.read<AccountOperation>();
-            std::tie(name, scrypt.password) = call.read<Text, Text>();
-            if (operation == AccountOperation::SignUp && !scrypt.password.empty()) {
-                scrypt.newHash = hashPassword(scrypt.password);
-                return scrypt;
-            }
-            if (operation != AccountOperation::BindContact) return scrypt;
-        } else {
+            if (operation != AccountOperation::SignUp && operation != AccountOperation::BindContact) return password;
+            std::tie(password.name, password.text) = call.read<Text, Text>();
+            password.isNew = operation == AccountOperation::SignUp;
+        }
+    } catch (const std::exception&) {
+        // The request is answered under the lock, which tells what is wrong with it.
+        return {};
+    }
+    return password;
+}
+
+// A password that the guess limit holds back is not checked here either.
+Service::Scrypt Service::hashOutsideTheLock(const Request& request) {
+    Scrypt scrypt;
+    const Password password = passwordOf(request);
+    if (password.text.empty()) return scrypt;
+    scrypt.password = password.text;
+    try {
+        if (password.isNew) {
+            scrypt.newHash = hashPassword(scrypt.password);
             return scrypt;
         }
         {
             const std::lock_guard lock(mutex_);
-            if (!guesses_.mayTry(name, request.peer, now())) return scrypt;
-            const auto account = findAccount("name = ?", {name});
+            if (!guesses_.mayTry(password.name, request.peer, now())) return scrypt;
+            const auto account = findAccount("name = ?", {password.name});
             if (!account) return scrypt;
             scrypt.stored = account->password;
         }

@@ -51,6 +51,9 @@ public:
 
     // Any thread may call it. It never throws, and only a reply of status 200 has changed anything.
     Reply handle(const Request& request);
+    // Whether handling the request works out a password's hash: a sign-up or a reset with a password, or a login or a
+    // contact's binding, whoever the account. Any thread may call it, without waiting for the store.
+    static bool isCostly(const Request& request);
 
 private:
     struct Account {
@@ -58,6 +61,13 @@ private:
         std::string name;
         std::string password;
         int region = 0;
+    };
+
+    // The password that a request carries: one to hash for an account or a reset, or one to check.
+    struct Password {
+        Text name;  // of the account, where it is to be checked
+        Text text;
+        bool isNew = false;
     };
 
     // A password's scrypt, worked out before the lock, so that a flood of passwords holds up nobody else.
@@ -69,6 +79,7 @@ private:
     };
 
     // Service.cpp
+    static Password passwordOf(const Request& request);
     Scrypt hashOutsideTheLock(const Request& request);
     std::string hashNewPassword(const Text& password) const;
     bool checkPassword(const Text& password, const std::string& stored) const;

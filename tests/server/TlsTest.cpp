@@ -96,6 +96,46 @@ TEST(Tls, EveryRegionServesHttpsAloneToClientsThatTrustItsAuthority) {
     EXPECT_FALSE(plain && plain->status == 200);
 }
 
+TEST(Tls, ClientsOfEitherVersionAreAnsweredAndResumeTheirSessions) {
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    const std::string address = secure.local->addresses().front();
+    for (const int version : {TLS1_2_VERSION, TLS1_3_VERSION}) {
+        SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+        SSL_CTX_set_min_proto_version(context, version);
+        SSL_CTX_set_max_proto_version(context, version);
+        SSL_CTX_load_verify_locations(context, secure.certificates->authority.c_str(), nullptr);
+        SSL_CTX_set_verify(context, SSL_VERIFY_PEER, nullptr);
+        SSL_SESSION* session = nullptr;
+        // The second time with what the first left, as a client that comes back soon does.
+        for (const bool isResumed : {false, true}) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(secure.local->port())};
+            inet_pton(AF_INET, address.c_str(), &server.sin_addr);
+            ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+            SSL* const tls = SSL_new(context);
+            SSL_set_fd(tls, socket);
+            if (session) SSL_set_session(tls, session);
+            EXPECT_EQ(SSL_connect(tls), 1) << version;
+            const std::string request = "GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n";
+            SSL_write(tls, request.data(), static_cast<int>(request.size()));
+            std::string reply;
+            char bytes[4096];
+            for (int count = 0; (count = SSL_read(tls, bytes, sizeof bytes)) > 0;) reply.append(bytes, count);
+            EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200")) << version;
+            EXPECT_EQ(SSL_session_reused(tls), isResumed) << version;
+            SSL_SESSION_free(session);
+            session = SSL_get1_session(tls);
+            // A session that was not ended in order is not taken up again.
+            SSL_shutdown(tls);
+            SSL_free(tls);
+            close(socket);
+        }
+        SSL_SESSION_free(session);
+        SSL_CTX_free(context);
+    }
+}
+
 TEST(Tls, AStrangersBrokenSessionCostsNoPlayerHisRequest) {
     const support::TempFolder folder;
     const SecureServer secure(folder.path() / "server");
@@ -127,6 +167,27 @@ std::string costlyHello() {
     SSL_free(tls);
     SSL_CTX_free(context);
     return hello;
+}
+
+TEST(Tls, AStrangerWhoStopsSendingHalfwayThroughARecordIsLetGoAtOnce) {
+    const support::TempFolder folder;
+    const SecureServer secure(folder.path() / "server");
+    for (const std::string& sent : {std::string("\x16\x03", 2), costlyHello() + std::string("\x14\x03", 2)}) {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(secure.local->port())};
+        inet_pton(AF_INET, secure.local->addresses().front().c_str(), &server.sin_addr);
+        ASSERT_EQ(connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+        ::send(socket, sent.data(), sent.size(), MSG_NOSIGNAL);
+        shutdown(socket, SHUT_WR);
+        // Closed well before the deadline of its request, whatever the server had sent it.
+        pollfd waiting{socket, POLLIN, 0};
+        char bytes[4096];
+        const auto start = std::chrono::steady_clock::now();
+        while (poll(&waiting, 1, 3000) > 0 && recv(socket, bytes, sizeof bytes, 0) > 0) {
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << sent.size() << " bytes";
+        close(socket);
+    }
 }
 
 TEST(Tls, HandshakesBegunByTheThousandHoldUpNoPlayer) {
