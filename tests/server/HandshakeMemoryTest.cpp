@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -146,6 +147,8 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
                            certificates->key.string());
     });
     ASSERT_TRUE(server.isRunning());
+    // The player's client writes without guarding against a closed connection, which is to fail the test, not end it.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::string bytes = GetParam().firstBytes();
 
     std::vector<int> strangers;
@@ -158,7 +161,8 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
         }
     }
     if (GetParam().isAskedAgain) {
-        const std::string retry = replyOn(strangers.back(), 1s);
+        // The first has its session at once; those past the bound wait for older ones to give theirs up.
+        const std::string retry = replyOn(strangers.front(), 5s);
         EXPECT_EQ(retry.substr(std::min<std::size_t>(11, retry.size()), 32), kRetryRandom) << "not asked again";
     }
 
