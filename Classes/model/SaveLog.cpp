@@ -127,7 +127,12 @@ void SaveLog::run() {
 bool SaveLog::copyIntoFile() {
     const std::scoped_lock lock(connectionMutex_);
     if (!connection_) return true;
-    if (!connection_->copyLogIntoFile()) return false;
+    const auto pages = connection_->copyLogIntoFile();
+    if (!pages) return false;
+    // The game's thread puts the log into the file itself before anything reads or replaces the file as a whole, and
+    // may have done so with the writes that woke this thread. An empty log has nothing to sync, and starting it afresh
+    // would only write the first page again.
+    if (*pages == 0) return true;
     // The next write starts the log afresh, and must sync its new beginning before it goes on. This write is that one,
     // so that the game's thread does not wait for it.
     const auto version = connection_->query("PRAGMA user_version");

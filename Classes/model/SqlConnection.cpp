@@ -5,6 +5,7 @@
 #endif
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 
@@ -97,15 +98,16 @@ bool SqlConnection::keepLogFileOnClose() {
     return handle_ && sqlite3_file_control(handle_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep) == SQLITE_OK;
 }
 
-bool SqlConnection::copyLogIntoFile() {
+std::optional<int> SqlConnection::copyLogIntoFile() {
     int logged = 0;
     int copied = 0;
-    if (!handle_) return false;
+    if (!handle_) return std::nullopt;
     const int status = sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     if (status != SQLITE_OK && status != SQLITE_BUSY) {
         stage::log("UTSaveGame => cannot copy the log: %s", sqlite3_errstr(status));
     }
-    return status == SQLITE_OK && copied == logged;
+    if (status != SQLITE_OK || copied != logged) return std::nullopt;
+    return std::max(logged, 0);
 }
 
 bool SqlConnection::isIdle() const {

@@ -37,9 +37,10 @@ public:
     // Closing this connection leaves the log file in place, also when it is the last one: it removes no log by its name
     // that another file of that name may have by then.
     bool keepLogFileOnClose();
-    // Copies into the file what the log holds, without waiting for other connections. True when the file then holds
-    // everything; false when a reader or writer kept part of the log from it, or it failed.
-    bool copyLogIntoFile();
+    // Copies into the file what the log holds, without waiting for other connections. When the file then holds
+    // everything, the number of pages in the log, all copied now or before; none when a reader or writer kept part of
+    // the log from it, or it failed.
+    std::optional<int> copyLogIntoFile();
 
     int lastInsertedId() const;
     // Open, and in no transaction.

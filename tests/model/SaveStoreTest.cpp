@@ -82,6 +82,20 @@ TEST_F(SaveStore, InPlayTheLogReachesTheFileOnAThreadOfItsOwn) {
     EXPECT_EQ(storedRestaurant().text("cash"), "4321");
 }
 
+// The game's thread puts the log into the file before it reads the file as a whole, and the thread then has nothing
+// left to sync.
+TEST_F(SaveStore, TheLogsThreadLeavesAFileAloneThatHoldsEverything) {
+    reload();
+    model.startDirtySave();
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "4321"}}));
+    const Bytes settled = model.getEncodedSqlite();
+    // A read takes hold of the log again, for the thread to find.
+    ASSERT_FALSE(model.selectRows("resturant").empty());
+    std::this_thread::sleep_for(SaveLog::kSyncDelay + std::chrono::seconds(1));
+    EXPECT_EQ(storedBytes(), settled);
+    EXPECT_EQ(storedRestaurant().text("cash"), "4321");
+}
+
 // Once the log is in the file, the thread starts it afresh and syncs its beginning, holding it for writes meanwhile.
 TEST_F(SaveStore, ASaveWaitsForTheLogsThreadRatherThanFail) {
     reload();

@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "model/BVGameModel.h"
 #include "tests/fuzz/targets/Target.h"
 
 namespace {
@@ -33,6 +34,32 @@ void survive(std::unique_ptr<fuzz::Target> (*make)(), int mutations) {
 
 TEST(Fuzz, CloudSave) {
     survive(fuzz::makeCloudSave, 150);
+}
+
+// After a refused file the save's check looks at what the save holds, not at the bytes that its cipher makes of it.
+TEST(Fuzz, CloudSaveCatchesARefusedFileThatChangesTheSave) {
+    BVGameModel& model = *BVGameModel::getInstance();
+    std::string change;
+    bool bytesChanged = false;
+    const auto target = fuzz::makeCloudSave([&] {
+        const auto before = model.getEncodedSqlite();
+        ASSERT_TRUE(model.execSql(change)) << change;
+        bytesChanged = model.getEncodedSqlite() != before;
+    });
+    // The last seed is refused, for a table too many.
+    const std::string refused = target->seeds.back();
+
+    // What the log's thread writes as it starts the log afresh.
+    change = "PRAGMA user_version = 0";
+    EXPECT_NO_THROW(target->run(refused));
+    EXPECT_TRUE(bytesChanged) << "the first page is encrypted afresh";
+
+    for (const char* changeToTheSave :
+         {"UPDATE resturant SET cash = cash + 1", "DELETE FROM line WHERE id = (SELECT max(id) FROM line)",
+          "CREATE TABLE zz (a)"}) {
+        change = changeToTheSave;
+        EXPECT_THROW(target->run(refused), std::logic_error) << change;
+    }
 }
 
 TEST(Fuzz, Replies) {

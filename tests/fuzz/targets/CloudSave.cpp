@@ -10,7 +10,7 @@ namespace {
 
 class CloudSave : public Target {
 public:
-    CloudSave() {
+    explicit CloudSave(std::function<void()> afterRefusal) : afterRefusal_(std::move(afterRefusal)) {
         game_.run("given tutorial done\ngiven restaurant 2 2 4\ngiven cart 1001\nenter\nwait 2");
         const save::Bytes file = model().getZippedSqlite();
         addSeed(kWholeFile, {file.begin(), file.end()});
@@ -45,6 +45,42 @@ private:
         return {bytes.begin(), bytes.end()};
     }
 
+    // What a save file holds, decrypted: its schema, its version number, every table's rows in order with each value
+    // quoted by its type, and SQLite's verdict on the file. None for a file that cannot be read this far.
+    std::optional<SaveRows> contentOf(const save::Bytes& file) const {
+        const save::ScratchFile copy(game_.options().profile / "compared.db");
+        if (!save::saveFile(file, copy.path())) return std::nullopt;
+        SqlConnection database(copy.path(), SqlConnection::kKeyed);
+        const auto schema = database.query("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name");
+        if (!schema) return std::nullopt;
+
+        std::vector<std::string> statements = {"PRAGMA user_version", "PRAGMA integrity_check"};
+        for (const SaveRow& entry : *schema) {
+            if (entry.text("type") != "table") continue;
+            const std::string table = '"' + entry.text("name") + '"';
+            const auto columns = database.query("PRAGMA table_info(" + table + ")");
+            if (!columns) return std::nullopt;
+            std::string values = "quote(rowid)";
+            for (const SaveRow& column : *columns) values += ", quote(\"" + column.text("name") + "\")";
+            statements.push_back("SELECT " + values + " FROM " + table + " ORDER BY rowid");
+        }
+        SaveRows content = *schema;
+        for (const std::string& statement : statements) {
+            const auto rows = database.query(statement);
+            if (!rows) return std::nullopt;
+            content.insert(content.end(), rows->begin(), rows->end());
+        }
+        return content;
+    }
+
+    // The bytes may differ where the save does not: a write encrypts the pages that it touches afresh, and the log's
+    // thread writes the first page again as it starts the log anew, whenever its time comes.
+    bool holdSameSave(const save::Bytes& before, const save::Bytes& after) const {
+        if (after == before) return true;
+        const auto content = contentOf(before);
+        return content && contentOf(after) == content;
+    }
+
     static save::Bytes cloudFileOf(std::string_view input) {
         save::Bytes file(input.begin() + 1, input.end());
         return input.front() % kWays == kDatabase ? save::packCloudFile(file).value() : file;
@@ -57,7 +93,8 @@ private:
         const save::Bytes before = model().getEncodedSqlite();
         model().isAsRecentAs(file);
         if (!model().saveDataFile(file)) {
-            return require(model().getEncodedSqlite() == before, "a refused file has changed the save");
+            if (afterRefusal_) afterRefusal_();
+            return require(holdSameSave(before, model().getEncodedSqlite()), "a refused file has changed the save");
         }
         load();
         require(model().isSaveReadable(), "a file that cannot be used has replaced the save");
@@ -75,13 +112,18 @@ private:
         }
     }
 
+    std::function<void()> afterRefusal_;
     playtest::Driver game_;
 };
 
 }  // namespace
 
 std::unique_ptr<Target> makeCloudSave() {
-    return std::make_unique<CloudSave>();
+    return makeCloudSave({});
+}
+
+std::unique_ptr<Target> makeCloudSave(std::function<void()> afterRefusal) {
+    return std::make_unique<CloudSave>(std::move(afterRefusal));
 }
 
 }  // namespace fuzz

@@ -2,6 +2,7 @@
 // A process has one target, since the game's singletons live as long as it does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -34,6 +35,8 @@ inline void require(bool holds, const char* complaint) {
 }
 
 std::unique_ptr<Target> makeCloudSave();
+// The same, with a change of the caller's own made to the save after every file that is refused, before the check.
+std::unique_ptr<Target> makeCloudSave(std::function<void()> afterRefusal);
 std::unique_ptr<Target> makeReplies();
 std::unique_ptr<Target> makeSdkEvents();
 std::unique_ptr<Target> makeRequests();
