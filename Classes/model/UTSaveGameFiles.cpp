@@ -148,6 +148,7 @@ void UTSaveGame::deleteUserDirIfExist(const std::string& account) {
     save::removeDatabase(database);
     removeScratchFiles(*folder);
     ::unlink((*folder + save::kRefusedCloudName).c_str());
+    ::unlink((database + save::kForeignLogSuffix).c_str());
     ::rmdir(folder->c_str());
 }
 
