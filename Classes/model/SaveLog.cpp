@@ -120,7 +120,8 @@ void SaveLog::settle(std::unique_ptr<SqlConnection> connection, const Settling& 
     const bool same = identityOf(file.path) == file.file;
     if (same) connection->keepLogFileOnClose(false);
     connection.reset();
-    // What SQLite could not remove, with the log still open elsewhere or failing to copy, stays for the next start.
+    // Where the copy failed, SQLite has left the log: settleLog tries once more, and what stays is played in at the
+    // next start. Either way its removal is made to last.
     if (same && save::settleLog(file.path)) save::syncFolderOf(file.path);
 }
 
