@@ -16,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "features/BVTimeModel.h"
+#include "model/UTSaveGame.h"
 #include "ui/UILayerMediator.h"
 #include "ui/UILoading.h"
 #include "ui/UIMain.h"
@@ -93,6 +94,8 @@ void BVApplication::onBackground() {
     Bridge::onBackground();
     AdManager::onBackground();
     BVTimeModel::getInstance()->setDirtyUpdate();
+    // The game may be killed in the background without a word, and a power cut costs most there.
+    UTSaveGame::settleLogs();
 }
 
 void BVApplication::onForeground() {

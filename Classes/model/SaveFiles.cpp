@@ -31,6 +31,12 @@ constexpr int kDefaultMemoryLevel = 8;
 constexpr const char* kJournal = "-journal";
 constexpr const char* kLog = "-wal";
 constexpr const char* kLogIndex = "-shm";
+// The log's header, as SQLite writes it: a magic number whose last bit says the order of the checksums' bytes, the
+// format's version, the page size, the count of restarts and two salts, all big-endian, then the header's checksum.
+constexpr std::size_t kLogHeaderSize = 32;
+constexpr std::uint32_t kLogMagic = 0x377f0682;
+constexpr std::size_t kRestartsAt = 12;
+constexpr std::size_t kSaltAt = 16;
 
 bool fail(const char* action, const std::string& path) {
     stage::log("UTSaveGame => cannot %s %s: %s", action, path, std::strerror(errno));
@@ -47,6 +53,10 @@ bool syncToDisk(const std::string& path) {
     const bool synced = ::fsync(file) == 0 || fail("sync", path);
     ::close(file);
     return synced;
+}
+
+std::uint32_t bigEndianAt(const std::uint8_t* bytes) {
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
 }
 
 bool copyFile(const std::string& from, const std::string& to) {
@@ -142,7 +152,52 @@ bool settleLog(const std::string& path) {
         if (::unlink((path + suffix).c_str()) != 0 && errno != ENOENT) return fail("remove the log of", path);
     }
     // Gone before anything takes the file's place, or an old log could come back beside a new file.
+    return syncFolderOf(path);
+}
+
+bool syncFolderOf(const std::string& path) {
     return syncToDisk(fs::path(path).parent_path());
+}
+
+std::optional<LogHeader> readLogHeader(const std::string& database) {
+    const int file = ::open((database + kLog).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::uint8_t header[kLogHeaderSize];
+    const bool whole = ::pread(file, header, sizeof header, 0) == static_cast<ssize_t>(sizeof header);
+    ::close(file);
+    if (!whole || (bigEndianAt(header) & ~1u) != kLogMagic) return std::nullopt;
+    return LogHeader{.restarts = bigEndianAt(header + kRestartsAt), .salt = bigEndianAt(header + kSaltAt)};
+}
+
+std::optional<std::uint32_t> fileMarkOf(SqlConnection& database) {
+    const auto mark = database.query("PRAGMA application_id");
+    if (!mark || mark->empty()) return std::nullopt;
+    return static_cast<std::uint32_t>(mark->front().integer64("application_id"));
+}
+
+// SQLite plays into a file whatever sound frames its log holds, and nothing in the log names the file: every save
+// shares one key, so another save's frames read as sound too. So the store marks the file, through the log, before
+// every copy of the log into it that the log outlives: the mark is the salt that the log's frames will carry from its
+// next start on (SQLite adds one to it at each start). A file therefore bears the salt of its own log, or the next one
+// when the log was copied into it and the process died before the log started afresh. A copy of the save from an
+// earlier start of its log, or another save, bears another (by chance, one in two billion). This cannot be told of a
+// log that has never been started afresh, whose salt is random, nor of a file that bears no mark, as earlier versions
+// left them: those are played in, as before.
+bool hasForeignLog(const std::string& database) {
+    const auto log = readLogHeader(database);
+    if (!log || log->restarts == 0) return false;
+    SqlConnection alone(database, SqlConnection::kKeyed, SqlConnection::kFileAlone);
+    const auto mark = fileMarkOf(alone);
+    return mark && *mark != 0 && *mark != log->salt && *mark != log->salt + 1;
+}
+
+bool setLogAside(const std::string& database) {
+    const std::string aside = database + kForeignLogSuffix;
+    if (::rename((database + kLog).c_str(), aside.c_str()) != 0) return fail("set aside the log of", database);
+    if (::unlink((database + kLogIndex).c_str()) != 0 && errno != ENOENT) {
+        return fail("remove the log index of", database);
+    }
+    return syncFolderOf(database);
 }
 
 ScratchFile::ScratchFile(std::string path) : path_(std::move(path)) {
@@ -237,6 +292,7 @@ bool isFolderName(const std::string& account) {
              {kDatabaseName, kUploadCopyName, kDownloadCopyName, kSharedPictureName, kRefusedCloudName}) {
             stage::files::reserveName(name);
         }
+        stage::files::reserveName(std::string(kDatabaseName) + kForeignLogSuffix);
         return true;
     }();
     return reserved && !account.empty() && account.size() <= NAME_MAX && account != "." && account != ".." &&

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class SqlConnection;
+
 namespace save {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -22,6 +24,8 @@ inline constexpr const char* kDownloadCopyName = "unzippedFile";
 inline constexpr const char* kSharedPictureName = "shareImage.jpg";
 // The last cloud-save file that could not be used, as it came.
 inline constexpr const char* kRefusedCloudName = "cloudSave.refused";
+// Added to a save's name for the last log found beside it that was not its own.
+inline constexpr const char* kForeignLogSuffix = ".foreign-log";
 
 std::optional<Bytes> getFileByName(const std::string& path);
 // Readable by its owner alone, and on the disk when this returns true.
@@ -32,6 +36,25 @@ void removeDatabase(const std::string& path);
 // can be read, copied or replaced as a whole. No connection may have it open. False when the log could not be copied,
 // as when the file cannot be read.
 bool settleLog(const std::string& path);
+// Makes the removal of a file beside this one survive a power cut.
+bool syncFolderOf(const std::string& path);
+
+// What the write-ahead log beside a database says of itself in its header, which the cipher leaves plain: how often it
+// has been started afresh, and the salt of its frames, which goes up by one each time. Empty when there is no log, or
+// none that SQLite would read.
+struct LogHeader {
+    std::uint32_t restarts = 0;
+    std::uint32_t salt = 0;
+};
+std::optional<LogHeader> readLogHeader(const std::string& database);
+// The mark that the store leaves in a save, through its log, before the log is copied into it: the salt of the log's
+// next start (SaveLog::markFile). 0 for a file that bears none.
+std::optional<std::uint32_t> fileMarkOf(SqlConnection& database);
+// Whether the log beside a save that nobody has open is surely not its own, and would mix another state into it.
+bool hasForeignLog(const std::string& database);
+// Moves the log beside a save to the save's name and kForeignLogSuffix, in place of any kept before, and removes its
+// index. The save is then read as its file holds it.
+bool setLogAside(const std::string& database);
 
 // A database file that starts out missing and is removed again, whichever way its operation ends.
 class ScratchFile {

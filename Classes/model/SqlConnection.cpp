@@ -5,7 +5,8 @@
 #endif
 #include <sqlite3.h>
 
-#include <algorithm>
+#include <fmt/format.h>
+
 #include <memory>
 #include <thread>
 
@@ -42,10 +43,25 @@ SaveRow readRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// Told that the file cannot change, SQLite reads it without the log beside it.
+std::string fileAloneAddress(const std::string& path) {
+    std::string address = "file:";
+    for (const char letter : path) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            address += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+            address += letter;
+        }
+    }
+    return address + "?immutable=1";
+}
+
 }  // namespace
 
-SqlConnection::SqlConnection(const std::string& path, Cipher cipher) {
-    int status = sqlite3_open(path.c_str(), &handle_);
+SqlConnection::SqlConnection(const std::string& path, Cipher cipher, Reach reach) {
+    int status = reach == kWithLog ? sqlite3_open(path.c_str(), &handle_)
+                                   : sqlite3_open_v2(fileAloneAddress(path).c_str(), &handle_,
+                                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     if (status == SQLITE_OK) {
         pinCipherFormat(handle_);
         sqlite3_busy_timeout(handle_, kLockWaitMs);
@@ -93,21 +109,20 @@ bool SqlConnection::useWriteAheadLog() {
            execute("PRAGMA synchronous = NORMAL");
 }
 
-bool SqlConnection::keepLogFileOnClose() {
-    int keep = 1;
-    return handle_ && sqlite3_file_control(handle_, "main", SQLITE_FCNTL_PERSIST_WAL, &keep) == SQLITE_OK;
+bool SqlConnection::keepLogFileOnClose(bool keep) {
+    int persist = keep ? 1 : 0;
+    return handle_ && sqlite3_file_control(handle_, "main", SQLITE_FCNTL_PERSIST_WAL, &persist) == SQLITE_OK;
 }
 
-std::optional<int> SqlConnection::copyLogIntoFile() {
+bool SqlConnection::copyLogIntoFile() {
     int logged = 0;
     int copied = 0;
-    if (!handle_) return std::nullopt;
+    if (!handle_) return false;
     const int status = sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
     if (status != SQLITE_OK && status != SQLITE_BUSY) {
         stage::log("UTSaveGame => cannot copy the log: %s", sqlite3_errstr(status));
     }
-    if (status != SQLITE_OK || copied != logged) return std::nullopt;
-    return std::max(logged, 0);
+    return status == SQLITE_OK && copied == logged;
 }
 
 bool SqlConnection::isIdle() const {

@@ -13,9 +13,11 @@ struct sqlite3;
 class SqlConnection {
 public:
     enum Cipher { kPlain, kKeyed };
+    // kFileAlone reads the file as it is, without the log beside it, and never writes.
+    enum Reach { kWithLog, kFileAlone };
 
-    // A missing file is created.
-    SqlConnection(const std::string& path, Cipher cipher);
+    // A missing file is created, unless it is to be read alone.
+    SqlConnection(const std::string& path, Cipher cipher, Reach reach = kWithLog);
     SqlConnection(const SqlConnection&) = delete;
     SqlConnection& operator=(const SqlConnection&) = delete;
     ~SqlConnection();
@@ -35,12 +37,12 @@ public:
     // cannot keep such a log; it then goes on with a rollback journal, which syncs every commit.
     bool useWriteAheadLog();
     // Closing this connection leaves the log file in place, also when it is the last one: it removes no log by its name
-    // that another file of that name may have by then.
-    bool keepLogFileOnClose();
-    // Copies into the file what the log holds, without waiting for other connections. When the file then holds
-    // everything, the number of pages in the log, all copied now or before; none when a reader or writer kept part of
-    // the log from it, or it failed.
-    std::optional<int> copyLogIntoFile();
+    // that another file of that name may have by then. Given false, the last connection to close removes the log and
+    // its index, as SQLite does by default, once it has copied the log into the file.
+    bool keepLogFileOnClose(bool keep = true);
+    // Copies into the file what the log holds, without waiting for other connections. True when the file then holds
+    // everything; false when a reader or writer kept part of the log from it, or it failed.
+    bool copyLogIntoFile();
 
     int lastInsertedId() const;
     // Open, and in no transaction.

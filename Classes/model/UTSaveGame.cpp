@@ -17,7 +17,9 @@ UTSaveGame::UTSaveGame() : log_(std::make_unique<SaveLog>()) {}
 UTSaveGame::~UTSaveGame() = default;
 
 bool UTSaveGame::init() {
+    log_->awaitSettled();
     removeLeftovers();
+    setForeignLogsAside();
     // An account whose save has gone gets no new one here: that would pass for newer than its cloud save.
     path_ = (hasUserSave(loggedInAccount()) ? getSavablePath() : stage::files::writablePath()) + save::kDatabaseName;
     checkSaveData();
@@ -25,6 +27,7 @@ bool UTSaveGame::init() {
 }
 
 void UTSaveGame::checkSaveData() {
+    log_->awaitSettled();
     // A load follows, so what was read from an earlier file no longer counts.
     if (loadedFrom_ != path_) loadedFrom_.reset();
 
@@ -40,6 +43,20 @@ void UTSaveGame::reportUnreadable() {
     unreadable_ = true;
     stage::log("UTSaveGame => %s cannot be used; it is left as it is", path_.c_str());
     stage::director().messageBox(tr("save_unreadable_title"), tr("save_unreadable", path_));
+}
+
+void UTSaveGame::setForeignLogsAside() {
+    forEachSaveFolder([this](const std::string& folder) {
+        const std::string database = folder + save::kDatabaseName;
+        if (log_->holds(database) || !save::hasForeignLog(database) || !save::setLogAside(database)) return;
+        stage::log("UTSaveGame => the log beside %s is another file's; it is kept as %s%s", database, database,
+                   save::kForeignLogSuffix);
+        stage::director().messageBox(tr("save_log_set_aside_title"), tr("save_log_set_aside"));
+    });
+}
+
+void UTSaveGame::settleLogs() {
+    SaveLog::settleAllSoon();
 }
 
 void UTSaveGame::reportSaving(bool stored) {
@@ -79,13 +96,14 @@ void UTSaveGame::openDB() {
     // to read, which may be what kept the log from being held.
     if (!logged_) {
         connection_->execute("PRAGMA locking_mode = EXCLUSIVE");
+        connection_->execute("PRAGMA wal_autocheckpoint = 0");
         return;
     }
-    // The held log is synced when it is copied into the file, which SQLite would otherwise do here after every thousand
-    // pages written.
+    // The held log is synced when the log's thread copies it into the file, which SQLite would otherwise do here after
+    // every thousand pages written, without the mark that tells the file's own log from another (SaveLog::markFile).
     connection_->execute("PRAGMA synchronous = NORMAL");
+    connection_->execute("PRAGMA wal_autocheckpoint = 0");
     log_->waitForThread(*connection_);
-    if (log_->syncsInBackground()) connection_->execute("PRAGMA wal_autocheckpoint = 0");
 }
 
 void UTSaveGame::closeDB() {

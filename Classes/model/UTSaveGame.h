@@ -49,6 +49,10 @@ public:
     virtual bool init();
     virtual void setupStarterData() {}
 
+    // The process may be killed from here on, as in the background: every store's log goes into its file and is
+    // removed, so that the save is its file alone. The logs' own threads do it; a write meanwhile waits for them.
+    static void settleLogs();
+
     // Creates a missing save and migrates an old one. A file that cannot be read is reported to the player and is
     // neither written nor uploaded from then on.
     void checkSaveData();
@@ -140,7 +144,11 @@ private:
     // Makes the file hold the whole save by itself, for whatever reads or replaces it as a file.
     bool settle(const std::string& path);
     void usePath(std::string path);
+    static void forEachSaveFolder(const std::function<void(const std::string&)>& visit);
     static void removeLeftovers();
+    // A log that is surely not its save's own would mix another state into the save: it is kept aside, and the player
+    // told, before anything reads the save.
+    void setForeignLogsAside();
     void reportUnreadable();
 
     bool createSave();

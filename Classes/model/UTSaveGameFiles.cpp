@@ -87,17 +87,22 @@ std::string UTSaveGame::loggedInAccount() {
     return !account.empty() && stage::settings().getBool(account + "_login_status") ? account : std::string();
 }
 
-// A crash may have left a plain copy in any account's folder.
-void UTSaveGame::removeLeftovers() {
-    removeScratchFiles(writablePath());
+void UTSaveGame::forEachSaveFolder(const std::function<void(const std::string&)>& visit) {
+    visit(writablePath());
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(writablePath(), error)) {
-        if (entry.is_directory(error)) removeScratchFiles(entry.path().string() + "/");
+        if (entry.is_directory(error)) visit(entry.path().string() + "/");
     }
+}
+
+// A crash may have left a plain copy in any account's folder.
+void UTSaveGame::removeLeftovers() {
+    forEachSaveFolder(removeScratchFiles);
 }
 
 void UTSaveGame::usePath(std::string path) {
     if (path == path_) return;
+    log_->awaitSettled();
     path_ = std::move(path);
     unreadable_ = save::inspect(path_) == save::Condition::kUnreadable;
     onSaveFileChanged();
@@ -143,10 +148,12 @@ void UTSaveGame::deleteUserDirIfExist(const std::string& account) {
     save::removeDatabase(database);
     removeScratchFiles(*folder);
     ::unlink((*folder + save::kRefusedCloudName).c_str());
+    ::unlink((database + save::kForeignLogSuffix).c_str());
     ::rmdir(folder->c_str());
 }
 
 bool UTSaveGame::copyFileToUser(const std::string& account) {
+    log_->awaitSettled();
     const std::string shared = writablePath() + save::kDatabaseName;
     const save::Condition condition = save::inspect(shared);
     if (!changeToUserDir(account) || condition == save::Condition::kUnreadable) return false;
@@ -158,6 +165,7 @@ bool UTSaveGame::copyFileToUser(const std::string& account) {
 }
 
 UTSaveGame::Bytes UTSaveGame::getZippedSqlite() {
+    log_->awaitSettled();
     const save::ScratchFile plain(std::filesystem::path(path_).replace_filename(save::kUploadCopyName));
     std::optional<Bytes> file;
     if (!unreadable_ && copyToTempDatabaseByName(path_, plain.path())) {

@@ -103,6 +103,7 @@ TEST(Profile, NoAccountsFolderMeetsOneThatTheProfileUsesItself) {
                                     std::string("save.db.new"),
                                     std::string("save.db.new-journal"),
                                     std::string("save.db.new-wal"),
+                                    std::string("save.db.foreign-log"),
                                     std::string("readyToUpLoad.db"),
                                     std::string("unzippedFile"),
                                     std::string("shareImage.jpg"),

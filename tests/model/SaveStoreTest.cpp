@@ -4,6 +4,7 @@
 #include <climits>
 #include <thread>
 
+#include "core/UTLanguage.h"
 #include "engine/platform/Settings.h"
 #include "model/BVLineVO.h"
 #include "model/SaveLog.h"
@@ -30,6 +31,37 @@ protected:
     Bytes cloudFileOf(const std::string& command) const {
         const std::string file = std::string(save::cloudMarker()) + shell("(" + command + ") | gzip");
         return {file.begin(), file.end()};
+    }
+
+    // What the file holds by itself, as a power cut or a copy of the file alone could leave it.
+    std::string cashInTheFileAlone() const {
+        save::removeDatabase(pathOf("alone.db"));
+        EXPECT_TRUE(save::saveFile(bytesOf("save.db"), pathOf("alone.db")));
+        const Tables tables = storedTables("alone.db");
+        return tables.contains("resturant") ? tables.at("resturant").at(0).text("cash") : "";
+    }
+
+    bool await(const std::function<bool()>& condition) const {
+        const auto deadline = std::chrono::steady_clock::now() + 4 * SaveLog::kSyncDelay;
+        while (!condition() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return condition();
+    }
+
+    std::uint32_t restartsOfTheLog() const {
+        const auto header = save::readLogHeader(pathOf("save.db"));
+        return header ? header->restarts : 0;
+    }
+
+    // Waits for the log's thread to copy the log into the file and start it afresh.
+    void awaitARestart() const {
+        const std::uint32_t restarts = restartsOfTheLog();
+        ASSERT_TRUE(await([&] { return restartsOfTheLog() > restarts; }));
+    }
+
+    bool hasLogBeside() const {
+        return std::filesystem::exists(pathOf("save.db-wal")) || std::filesystem::exists(pathOf("save.db-shm"));
     }
 
     const std::string kStockSave = stock::gameSchema();
@@ -65,20 +97,8 @@ TEST_F(SaveStore, InPlayTheLogReachesTheFileOnAThreadOfItsOwn) {
     reload();
     model.startDirtySave();
     model.updateRow("resturant", 1, {{"cash", "4321"}});
-    // What the file holds by itself, as a power cut could leave it.
-    const auto cashInTheFile = [this] {
-        save::removeDatabase(pathOf("alone.db"));
-        EXPECT_TRUE(save::saveFile(bytesOf("save.db"), pathOf("alone.db")));
-        const Tables tables = storedTables("alone.db");
-        return tables.contains("resturant") ? tables.at("resturant").at(0).text("cash") : "";
-    };
-    EXPECT_NE(cashInTheFile(), "4321") << "the write waits in the log";
-
-    const auto deadline = std::chrono::steady_clock::now() + 4 * SaveLog::kSyncDelay;
-    while (cashInTheFile() != "4321" && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_EQ(cashInTheFile(), "4321");
+    EXPECT_NE(cashInTheFileAlone(), "4321") << "the write waits in the log";
+    EXPECT_TRUE(await([this] { return cashInTheFileAlone() == "4321"; }));
     EXPECT_EQ(storedRestaurant().text("cash"), "4321");
 }
 
@@ -94,6 +114,80 @@ TEST_F(SaveStore, TheLogsThreadLeavesAFileAloneThatHoldsEverything) {
     std::this_thread::sleep_for(SaveLog::kSyncDelay + std::chrono::seconds(1));
     EXPECT_EQ(storedBytes(), settled);
     EXPECT_EQ(storedRestaurant().text("cash"), "4321");
+}
+
+// In the background the game may be killed without a word: its save becomes its file alone, without the game's thread
+// waiting for the disk, and the game may write again at once.
+TEST_F(SaveStore, TheBackgroundLeavesTheSaveItsFileAloneByTheLogsThread) {
+    reload();
+    model.startDirtySave();
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "4321"}}));
+    {
+        const FaultyDisk::SlowSyncs slowDisk(std::chrono::milliseconds(500));
+        UTSaveGame::settleLogs();
+        EXPECT_TRUE(hasLogBeside()) << "the game's thread has waited for the disk";
+        EXPECT_TRUE(model.updateRow("resturant", 1, {{"cash", "5432"}}));
+    }
+    EXPECT_EQ(storedRestaurant().text("cash"), "5432");
+    EXPECT_TRUE(hasLogBeside()) << "the write has a new log";
+
+    UTSaveGame::settleLogs();
+    EXPECT_TRUE(await([this] { return !hasLogBeside(); }));
+    EXPECT_EQ(cashInTheFileAlone(), "5432");
+    EXPECT_TRUE(model.updateRow("resturant", 1, {{"cash", "6543"}}));
+    reload();
+    EXPECT_EQ(model.cash, 6543);
+    EXPECT_TRUE(messageBoxes.texts.empty());
+}
+
+// A kill leaves the log beside the file, and the next start plays it in. Put beside a copy of the file from an earlier
+// start of the log, or beside another save, it would mix two states into one: it is set aside, and the player told.
+TEST_F(SaveStore, OnlyItsOwnLogIsPlayedIntoASave) {
+    reload();
+    model.startDirtySave();
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(awaitARestart());
+    const Bytes copy = bytesOf("save.db");
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "2"}}));
+    ASSERT_NO_FATAL_FAILURE(awaitARestart());
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "3"}}));
+    const Bytes killedFile = bytesOf("save.db");
+    const Bytes killedLog = bytesOf("save.db-wal");
+
+    // The log of another save, which the store started afresh on a file of its own.
+    UTSaveGame::settleLogs();
+    ASSERT_TRUE(await([this] { return !hasLogBeside(); }));
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "7"}}));
+    ASSERT_NO_FATAL_FAILURE(awaitARestart());
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "8"}}));
+    const Bytes otherLog = bytesOf("save.db-wal");
+
+    struct Case {
+        const char* what;
+        const Bytes& file;
+        const Bytes& log;
+        std::int64_t cash;
+        bool setAside;
+    };
+    for (const Case& test : {Case{"its own log", killedFile, killedLog, 3, false},
+                             Case{"an earlier copy of the file", copy, killedLog, 1, true},
+                             Case{"another save's log", killedFile, otherLog, 2, true}}) {
+        SCOPED_TRACE(test.what);
+        putSave(test.file);
+        ASSERT_TRUE(save::saveFile(test.log, pathOf("save.db-wal")));
+        messageBoxes.texts.clear();
+        reload();
+        EXPECT_EQ(model.cash, test.cash);
+        EXPECT_EQ(std::filesystem::exists(pathOf("save.db.foreign-log")), test.setAside);
+        if (test.setAside) {
+            EXPECT_EQ(bytesOf("save.db.foreign-log"), test.log);
+            EXPECT_THAT(messageBoxes.texts, ElementsAre(tr("save_log_set_aside")));
+        } else {
+            EXPECT_TRUE(messageBoxes.texts.empty());
+        }
+        std::filesystem::remove(pathOf("save.db.foreign-log"));
+    }
+    EXPECT_EQ(sandbox.log.count("is another file's"), 2);
 }
 
 // Once the log is in the file, the thread starts it afresh and syncs its beginning, holding it for writes meanwhile.

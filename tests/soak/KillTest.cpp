@@ -22,8 +22,10 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr std::size_t kCustomers = 10;
+// Often enough that kills meet the log's thread as it puts the log into the file.
+constexpr int kFramesPerTripAway = 20;
 
-enum Activity { kPlay, kUpload, kDownload, kMigration, kActivities };
+enum Activity { kPlay, kUpload, kDownload, kMigration, kAway, kActivities };
 
 // What the victim tells the test, in memory that outlasts it.
 struct Testament {
@@ -43,7 +45,7 @@ public:
     }
 
     [[noreturn]] void keepDoing(Activity activity) {
-        if (activity == kPlay || activity == kUpload) {
+        if (activity == kPlay || activity == kUpload || activity == kAway) {
             enter();
         } else {
             // Downloads and migrations happen on the cover.
@@ -68,6 +70,10 @@ private:
             case kPlay: return earn();
             case kUpload: earn(); return await(upload);
             case kDownload: return await(download);
+            case kAway:
+                earn();
+                if (++frames_ % kFramesPerTripAway == 0) game_.away(0);
+                return;
             default:
                 require(model().execSql("UPDATE info SET version = '20180101'"));
                 model().checkSaveData();
@@ -96,6 +102,7 @@ private:
     playtest::Driver game_;
     Testament& testament_;
     std::deque<std::int64_t> lastSecond_;
+    int frames_ = 0;
 };
 
 class Kills : public testing::Test {
