@@ -261,8 +261,9 @@ public:
     }
 
     // The whole reply; nothing where the request was cut short before its head, and status 503 where the reply
-    // found no room.
-    std::string answer(std::string request, const Endpoint& peer, const Endpoint& local, const Hold& hold) {
+    // found no room. The request is read in place, not copied, since it may be as large as a cloud save; it is kept,
+    // but for its ranges, so that a request that is put off can be answered again.
+    std::string answer(std::string& request, const Endpoint& peer, const Endpoint& local, const Hold& hold) {
         dropRanges(request);
         Exchange exchange(request, peer, local, hold);
         bool isClosed = false;
