@@ -68,6 +68,10 @@ const std::size_t kMostWorkers = std::clamp<std::size_t>(std::thread::hardware_c
 // Of those, how many may be answering costly requests at once, so that the others are free for the rest however many
 // costly ones wait.
 const std::size_t kCostlyTurns = kMostWorkers / 2;
+// At most this share of the connections may wait with a costly request for a turn at them; past that one gets status
+// 503. A connection that is being answered cannot give way to a newcomer, so a flood of costly requests, each waiting
+// for the hashes of all before it, would otherwise fill every place for as long as it lasts.
+constexpr std::size_t kCostlyWaitingShare = 4;
 // Until its handshake is done a TLS session holds some 50 KiB of the library's, so only this many exist at once.
 constexpr std::size_t kMostHandshakes = 4096;
 // When sessions run short, a handshake that has waited this long for its client's next flight gives its session up to
@@ -75,7 +79,8 @@ constexpr std::size_t kMostHandshakes = 4096;
 constexpr auto kHandshakeGrace = 500ms;
 
 const std::string kBadRequest = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
-// For a reply too large for the memory that is left: the request has been answered, and may be asked again.
+// For a reply too large for the memory that is left, or a costly request that finds too many waiting for their turn:
+// the request may be asked again.
 const std::string kUnavailable =
     "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\nRetry-After: 10\r\n\r\n";
 const std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -261,8 +266,9 @@ public:
     }
 
     // The whole reply; nothing where the request was cut short before its head, and status 503 where the reply
-    // found no room.
-    std::string answer(std::string request, const Endpoint& peer, const Endpoint& local, const Hold& hold) {
+    // found no room. The request is read in place, not copied, since it may be as large as a cloud save; it is kept,
+    // but for its ranges, so that a request that is put off can be answered again.
+    std::string answer(std::string& request, const Endpoint& peer, const Endpoint& local, const Hold& hold) {
         dropRanges(request);
         Exchange exchange(request, peer, local, hold);
         bool isClosed = false;
@@ -799,13 +805,19 @@ private:
             connection->door.parser.answer(job.request, connection->peer, connection->local,
                                            [this, connection](std::size_t bytes) { return hold(*connection, bytes); });
         answering = nullptr;
-        if (!turn.isPutOff) {
-            job.request = {};
-            post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
-        }
         lock.lock();
         if (turn.holdsTurn) --costlyTurns_;
-        if (turn.isPutOff) costly_.push(connection->peer.address, std::move(job));
+        if (turn.isPutOff) {
+            if (costly_.size() < mostConnections_ / kCostlyWaitingShare) {
+                costly_.push(connection->peer.address, std::move(job));
+                return;
+            }
+            reply = kUnavailable;
+        }
+        lock.unlock();
+        job.request = {};
+        post([this, connection, reply = std::move(reply)]() mutable { replied(*connection, std::move(reply)); });
+        lock.lock();
     }
 
     void shaken(Connection& connection, int error) {

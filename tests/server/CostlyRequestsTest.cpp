@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "server/LocalServer.h"
+#include "tests/server/ServerProgram.h"
 #include "tests/server/Wire.h"
+#include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
 using namespace std::chrono_literals;
@@ -25,14 +29,20 @@ namespace {
 // A request sent whole from an address of its own, whose reply is read when it is asked for.
 class Sent {
 public:
-    Sent(const std::string& source, const server::LocalServer& local, const std::string& request) {
+    Sent(const std::string& source, const std::string& address, int port, const std::string& request) {
         sockaddr_in from{.sin_family = AF_INET};
         inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(local.port())};
-        inet_pton(AF_INET, local.addresses().front().c_str(), &to.sin_addr);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+        inet_pton(AF_INET, address.c_str(), &to.sin_addr);
         EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&from), sizeof from), 0);
         EXPECT_EQ(connect(socket_, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
         ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL);
+    }
+    Sent(const std::string& source, const server::LocalServer& local, const std::string& request)
+        : Sent(source, local.addresses().front(), local.port(), request) {}
+    bool hasReply() const {
+        pollfd waiting{socket_, POLLIN, 0};
+        return poll(&waiting, 1, 0) > 0;
     }
     ~Sent() { close(socket_); }
     Sent(const Sent&) = delete;
@@ -118,6 +128,67 @@ TEST(CostlyRequests, SixHundredAndFortySignUpsFromTenAddressesHoldUpNoOtherCalle
               << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - flooded).count() << " ms"
               << std::endl;
     EXPECT_EQ(signedUp, kAddresses * kEach);
+}
+
+TEST(CostlyRequests, ThatFillEveryPlaceTurnNoPlayerAway) {
+    // A server of its own, which holds as many connections as 1,024 open files allow: 768.
+    constexpr rlim_t kServersFiles = 1024;
+    constexpr int kAddresses = 14;
+    constexpr int kEach = 64;
+    constexpr unsigned long kFilesNeeded = kAddresses * kEach + 200;
+    if (support::mostOpenFiles() < kFilesNeeded) {
+        GTEST_SKIP() << "the flood needs " << kFilesNeeded << " open files";
+    }
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit lower{.rlim_cur = kServersFiles, .rlim_max = files.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &lower);
+    const support::TempFolder folder;
+    const ServerProgram server(folder.path());
+    setrlimit(RLIMIT_NOFILE, &files);
+    ASSERT_TRUE(server.isRunning());
+
+    // More sign-ups than the server has places for connections, each sent again as soon as it has its answer: the
+    // hashes of those that wait would take seconds.
+    std::atomic<bool> isFlooding = true;
+    std::atomic<int> signedUp = 0;
+    std::atomic<int> turnedAway = 0;
+    std::thread flood([&] {
+        std::vector<std::unique_ptr<Sent>> sent(kAddresses * kEach);
+        int count = 0;
+        const auto send = [&](std::size_t i) {
+            sent[i] = std::make_unique<Sent>(fmt::format("127.0.7.{}", i / kEach + 1), server.address, server.port,
+                                             signUp(fmt::format("flood-{}@example.org", count++)));
+        };
+        for (std::size_t i = 0; i < sent.size(); ++i) send(i);
+        while (isFlooding) {
+            for (std::size_t i = 0; i < sent.size(); ++i) {
+                if (!sent[i]->hasReply()) continue;
+                const std::string reply = sent[i]->reply(Clock::now() + 100ms);
+                signedUp += reply.starts_with("HTTP/1.1 200") && resultOf(reply) == u16(1) ? 1 : 0;
+                turnedAway += reply.starts_with("HTTP/1.1 503") ? 1 : 0;
+                send(i);
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+    });
+
+    std::this_thread::sleep_for(1s);
+    int answered = 0;
+    constexpr int kAsked = 10;
+    for (int i = 0; i < kAsked; ++i) {
+        const auto start = Clock::now();
+        Sent asked("127.0.0.2", server.address, server.port, "GET /timestamp HTTP/1.1\r\nHost: mossgate\r\n\r\n");
+        const bool isAnswered = asked.reply(start + 1s).starts_with("HTTP/1.1 200");
+        answered += isAnswered ? 1 : 0;
+        std::this_thread::sleep_until(start + 300ms);
+    }
+    isFlooding = false;
+    flood.join();
+    std::cout << answered << " of " << kAsked << " players answered beside the flood, of which " << signedUp
+              << " signed up and " << turnedAway << " were asked to come again" << std::endl;
+    EXPECT_EQ(answered, kAsked);
+    EXPECT_GT(signedUp, 0);
 }
 
 }  // namespace

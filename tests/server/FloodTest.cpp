@@ -13,10 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -398,3 +400,47 @@ TEST(FullHouse, GivesTheOldestConnectionsUpForNewcomersAndAnswersThePlayersAmong
 }
 
 }  // namespace
+
+TEST(LargeRequests, AreAnsweredWithoutACopyOfEach) {
+    // As many as there are threads to answer them on any machine, all of them in the handler at once.
+    constexpr int kRequests = 4;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    int inHandler = 0;
+    std::random_device random;
+    std::uniform_int_distribution octet(2, 254);
+    std::string address;
+    std::unique_ptr<server::Listener> listener;
+    for (int attempt = 0; attempt < 10 && !listener; ++attempt) {
+        address = fmt::format("127.{}.{}.1", octet(random), octet(random));
+        listener = server::Listener::open(address, kServerPort, [&](const server::Request& request) {
+            std::unique_lock lock(mutex);
+            ++inHandler;
+            arrived.notify_all();
+            arrived.wait_for(lock, 5s, [&] { return inHandler == kRequests; });
+            return server::Reply{.body = std::to_string(request.body.size())};
+        });
+    }
+    ASSERT_NE(listener, nullptr);
+    const std::string request = post(std::string(Service::kMaxBodySize, 'b'));
+
+    const long long before = resetPeakMegabytes();
+    std::vector<std::string> replies(kRequests);
+    std::vector<std::thread> senders;
+    for (int i = 0; i < kRequests; ++i) {
+        senders.emplace_back([&, i] {
+            replies[i] = askFrom(fmt::format("127.0.9.{}", i + 1), address, kServerPort, request, Clock::now() + 10s);
+        });
+    }
+    for (std::thread& sender : senders) sender.join();
+    const long long grown = peakMegabytes() - before;
+    std::cout << kRequests << " requests of " << (Service::kMaxBodySize >> 10) << " KiB at once: the peak grew by "
+              << grown << " MB" << std::endl;
+    for (const std::string& reply : replies) EXPECT_TRUE(reply.ends_with(std::to_string(Service::kMaxBodySize)));
+    EXPECT_EQ(inHandler, kRequests);
+    // Each is held as it came, by the library as it reads the body (twice for a moment, as that grows) and as the
+    // handler gets it: some four times in all, and not a fifth for a copy as it is answered.
+    if (!kKeepsFreedMemory) {
+        EXPECT_LT(grown, static_cast<long long>(kRequests * Service::kMaxBodySize * 9 / 2 >> 20));
+    }
+}
