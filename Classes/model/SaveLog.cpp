@@ -208,6 +208,11 @@ bool SaveLog::copyIntoFile() {
 // starts the log afresh, which must sync its new beginning before it goes on: so the game's thread does not wait for
 // it. The log starts afresh only at the first write after a copy, and only this thread copies: so once it has written,
 // the header that it reads stays until its next copy.
+//
+// Every page that this writes into the log must bear its salt or the next: a kill may end a later copy of the log into
+// the file right after the first page. Whether the write after a copy starts the log afresh is not known beforehand
+// (the game may have written first, and a read still under way holds it off), so that write keeps the mark as the copy
+// left it, which is the log's salt or the next either way; a second write says the next salt if the log has started.
 bool SaveLog::markFile(bool restarting) {
     constexpr int kMostWrites = 3;
     for (int writes = 0;; ++writes) {
@@ -216,8 +221,7 @@ bool SaveLog::markFile(bool restarting) {
         if (!mark) return false;
         if (!restarting && log && *mark == log->salt + 1) return true;
         if (writes == kMostWrites) return false;
-        // A write that starts the log afresh adds one to its salt.
-        const std::uint32_t next = log ? log->salt + (restarting ? 2 : 1) : 0;
+        const std::uint32_t next = restarting ? *mark : log ? log->salt + 1 : 0;
         writing_ = true;
         const bool written =
             connection_->execute("PRAGMA application_id = " + std::to_string(static_cast<std::int32_t>(next)));

@@ -64,6 +64,33 @@ protected:
         return std::filesystem::exists(pathOf("save.db-wal")) || std::filesystem::exists(pathOf("save.db-shm"));
     }
 
+    // A kill may leave the log cut short after any of its frames, and a copy of the log into the file that the kill
+    // ends midway has put the first page into the file already, as SQLite copies the pages in their order. Each such
+    // file is told to bear its own log.
+    void expectEveryKillToLeaveItsOwnLog() const {
+        const Bytes file = bytesOf("save.db");
+        const Bytes log = bytesOf("save.db-wal");
+        constexpr std::size_t kLogHeader = 32;
+        constexpr std::size_t kFrameHeader = 24;
+        ASSERT_GT(log.size(), kLogHeader);
+        const std::size_t pageSize = std::size_t{log[8]} << 24 | std::size_t{log[9]} << 16 | log[10] << 8 | log[11];
+        const std::string killed = pathOf("killed.db");
+        for (std::size_t end = kLogHeader + kFrameHeader + pageSize; end <= log.size();
+             end += kFrameHeader + pageSize) {
+            save::removeDatabase(killed);
+            ASSERT_TRUE(save::saveFile(file, killed));
+            ASSERT_TRUE(save::saveFile(save::ByteView(log).first(end), killed + "-wal"));
+            {
+                SqlConnection database(killed, SqlConnection::kKeyed);
+                ASSERT_TRUE(database.keepLogFileOnClose());
+                ASSERT_TRUE(database.execute("PRAGMA wal_checkpoint"));
+            }
+            EXPECT_FALSE(save::hasForeignLog(killed))
+                << "killed after frame " << (end - kLogHeader) / (kFrameHeader + pageSize);
+        }
+        save::removeDatabase(killed);
+    }
+
     const std::string kStockSave = stock::gameSchema();
     const std::string kStockRestaurant = stock::aRestaurant();
 };
@@ -188,6 +215,25 @@ TEST_F(SaveStore, OnlyItsOwnLogIsPlayedIntoASave) {
         std::filesystem::remove(pathOf("save.db.foreign-log"));
     }
     EXPECT_EQ(sandbox.log.count("is another file's"), 2);
+}
+
+// The thread marks the file whether or not its write starts the log afresh, which a read still under way holds off.
+TEST_F(SaveStore, AKillAtAnyMomentLeavesASaveWithItsOwnLog) {
+    reload();
+    model.startDirtySave();
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(awaitARestart());
+    ASSERT_TRUE(model.updateRow("resturant", 1, {{"cash", "2"}}));
+    {
+        SqlConnection reader(pathOf("save.db"), SqlConnection::kKeyed);
+        ASSERT_TRUE(reader.execute("BEGIN"));
+        ASSERT_TRUE(reader.execute("SELECT * FROM resturant"));
+        ASSERT_TRUE(await([this] { return cashInTheFileAlone() == "2"; }));
+        // The thread marks the file right after its copy.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        ASSERT_TRUE(reader.execute("COMMIT"));
+    }
+    ASSERT_NO_FATAL_FAILURE(expectEveryKillToLeaveItsOwnLog());
 }
 
 // Once the log is in the file, the thread starts it afresh and syncs its beginning, holding it for writes meanwhile.

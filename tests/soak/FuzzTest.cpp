@@ -38,10 +38,11 @@ TEST(Fuzz, CloudSave) {
 
 // After a refused file the save's check looks at what the save holds, not at the bytes that its cipher makes of it.
 TEST(Fuzz, CloudSaveCatchesARefusedFileThatChangesTheSave) {
-    BVGameModel& model = *BVGameModel::getInstance();
     std::string change;
     bool bytesChanged = false;
     const auto target = fuzz::makeCloudSave([&] {
+        // Made before the target's profile, the model would make a save wherever the test runs.
+        BVGameModel& model = *BVGameModel::getInstance();
         const auto before = model.getEncodedSqlite();
         ASSERT_TRUE(model.execSql(change)) << change;
         bytesChanged = model.getEncodedSqlite() != before;
@@ -56,7 +57,7 @@ TEST(Fuzz, CloudSaveCatchesARefusedFileThatChangesTheSave) {
 
     for (const char* changeToTheSave :
          {"UPDATE resturant SET cash = cash + 1", "DELETE FROM line WHERE id = (SELECT max(id) FROM line)",
-          "CREATE TABLE zz (a)"}) {
+          "UPDATE resturant SET name = name || char(0) || 'x'", "CREATE TABLE zz (a)"}) {
         change = changeToTheSave;
         EXPECT_THROW(target->run(refused), std::logic_error) << change;
     }

@@ -46,7 +46,7 @@ private:
     }
 
     // What a save file holds, decrypted: its schema, its version number, every table's rows in order with each value
-    // quoted by its type, and SQLite's verdict on the file. None for a file that cannot be read this far.
+    // quoted by its type and its bytes, and SQLite's verdict on the file. None for a file that cannot be read this far.
     std::optional<SaveRows> contentOf(const save::Bytes& file) const {
         const save::ScratchFile copy(game_.options().profile / "compared.db");
         if (!save::saveFile(file, copy.path())) return std::nullopt;
@@ -60,8 +60,12 @@ private:
             const std::string table = '"' + entry.text("name") + '"';
             const auto columns = database.query("PRAGMA table_info(" + table + ")");
             if (!columns) return std::nullopt;
+            // A quoted text ends at its first NUL: its bytes go on.
             std::string values = "quote(rowid)";
-            for (const SaveRow& column : *columns) values += ", quote(\"" + column.text("name") + "\")";
+            for (const SaveRow& column : *columns) {
+                const std::string name = '"' + column.text("name") + '"';
+                values += ", quote(" + name + "), hex(" + name + ")";
+            }
             statements.push_back("SELECT " + values + " FROM " + table + " ORDER BY rowid");
         }
         SaveRows content = *schema;
