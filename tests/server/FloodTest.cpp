@@ -65,35 +65,6 @@ long long resetPeakMegabytes() {
     return peakMegabytes();
 }
 
-// A blocking connection from the given loopback address; -1 when there is none.
-int connectFrom(const std::string& source, const std::string& address, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in from{.sin_family = AF_INET};
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, address.c_str(), &to.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-// All that came before the server closed the connection, or before the time ran out.
-std::string receiveUntil(int socket, Clock::time_point end) {
-    std::string received;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        pollfd waiting{socket, POLLIN, 0};
-        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return received;
-        char bytes[64 << 10];
-        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
-        if (count <= 0) return received;
-        received.append(bytes, count);
-    }
-}
-
 std::string askFrom(const std::string& source, const std::string& address, int port, const std::string& request,
                     Clock::time_point end) {
     const int socket = connectFrom(source, address, port);

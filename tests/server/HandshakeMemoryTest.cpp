@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "tests/server/ServerProgram.h"
+#include "tests/server/Wire.h"
 #include "tests/support/Certificates.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
@@ -92,34 +92,6 @@ const std::string kRetryRandom =
     "\xcf\x21\xad\x74\xe5\x9a\x61\x11\xbe\x1d\x8c\x02\x1e\x65\xb8\x91\xc2\xa2\x11\x16\x7a\xbb\x8c\x5e\x07\x9e\x09\xe2"
     "\xc8\xa8\x33\x9c";
 
-int connectFrom(const std::string& source, const std::string& address, int port) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in from{.sin_family = AF_INET};
-    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
-    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
-    inet_pton(AF_INET, address.c_str(), &to.sin_addr);
-    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
-        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
-        close(socket);
-        return -1;
-    }
-    return socket;
-}
-
-// What came back before the server closed the connection, or before the time ran out.
-std::string replyOn(int socket, std::chrono::milliseconds wait) {
-    std::string reply;
-    for (const auto end = Clock::now() + wait;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        pollfd waiting{socket, POLLIN, 0};
-        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) return reply;
-        char bytes[4096];
-        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
-        if (count <= 0) return reply;
-        reply.append(bytes, count);
-    }
-}
-
 struct Flood {
     const char* name;
     std::string (*firstBytes)();
@@ -154,7 +126,7 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
     std::vector<int> strangers;
     for (int source = 0; source < kAddresses; ++source) {
         for (int i = 0; i < kEach; ++i) {
-            const int socket = connectFrom(fmt::format("127.0.4.{}", source + 1), server.address, server.port);
+            const int socket = wire::connectFrom(fmt::format("127.0.4.{}", source + 1), server.address, server.port);
             ASSERT_GE(socket, 0) << "connection " << strangers.size();
             strangers.push_back(socket);
             ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -162,7 +134,7 @@ TEST_P(HandshakeMemory, StaysWithinItsBoundBesideTenThousandStrangers) {
     }
     if (GetParam().isAskedAgain) {
         // The first has its session at once; those past the bound wait for older ones to give theirs up.
-        const std::string retry = replyOn(strangers.front(), 5s);
+        const std::string retry = wire::receiveUntil(strangers.front(), Clock::now() + 5s);
         EXPECT_EQ(retry.substr(std::min<std::size_t>(11, retry.size()), 32), kRetryRandom) << "not asked again";
     }
 

@@ -10,16 +10,14 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <thread>
 
 #include "server/LocalServer.h"
 #include "server/Service.h"
+#include "tests/server/ServerProgram.h"
 #include "tests/server/Wire.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
@@ -252,61 +250,6 @@ TEST_F(SlowClients, ThatAwaitLeaveToSendABodyHearWhetherItWillBeRead) {
     EXPECT_EQ(waiting.received(), "HTTP/1.1 100 Continue\r\n\r\n");
 }
 
-// The server program in a process of its own, whose threads and memory can be counted. MOSSGATE_SERVER_PROGRAM names
-// another build's program to try in its place.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& data) {
-        const char* const other = std::getenv("MOSSGATE_SERVER_PROGRAM");
-        const std::string program = other ? other : MOSSGATE_SERVER;
-        std::random_device random;
-        std::uniform_int_distribution octet(2, 254);
-        for (int attempt = 0; attempt < 10 && id_ == 0; ++attempt) {
-            address = fmt::format("127.{}.{}.1", octet(random), octet(random));
-            output_ =
-                popen(("echo $$; exec '" + program + "' --address " + address + " --data '" + data.string() + "' 2>&1")
-                          .c_str(),
-                      "r");
-            const pid_t id = std::stoi(lineOf(output_));
-            if (lineOf(output_).starts_with("Listening on")) {
-                id_ = id;
-            } else {
-                pclose(output_);
-            }
-        }
-        EXPECT_NE(id_, 0) << "the server did not start";
-    }
-    ~ServerProcess() {
-        if (id_ == 0) return;
-        kill(id_, SIGTERM);
-        pclose(output_);
-    }
-    ServerProcess(const ServerProcess&) = delete;
-    ServerProcess& operator=(const ServerProcess&) = delete;
-
-    // A field of the kernel's status of the process, such as its state, threads or peak memory; empty once it has
-    // ended.
-    std::string status(const std::string& field) const {
-        std::ifstream file(fmt::format("/proc/{}/status", id_));
-        for (std::string line; std::getline(file, line);) {
-            if (line.starts_with(field + ":")) return line.substr(line.find_first_not_of(" \t", field.size() + 1));
-        }
-        return "";
-    }
-    bool isRunning() const { return id_ != 0 && !status("State").starts_with("Z") && !status("State").empty(); }
-
-    std::string address;
-
-private:
-    static std::string lineOf(FILE* output) {
-        char line[200];
-        return fgets(line, sizeof line, output) ? line : "0";
-    }
-
-    FILE* output_ = nullptr;
-    pid_t id_ = 0;
-};
-
 int connectFrom(const std::string& source, const std::string& address, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in from{.sin_family = AF_INET};
@@ -329,16 +272,7 @@ std::string askFrom(const std::string& source, const std::string& address, int p
     const int socket = connectFrom(source, address, port);
     if (socket < 0) return "no connection";
     ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
-    std::string reply;
-    for (;;) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now());
-        pollfd waiting{socket, POLLIN, 0};
-        if (left <= 0ms || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) break;
-        char bytes[4096];
-        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
-        if (count <= 0) break;
-        reply.append(bytes, count);
-    }
+    std::string reply = wire::receiveUntil(socket, end);
     close(socket);
     return reply;
 }
@@ -409,7 +343,7 @@ TEST_F(SlowClients, SixtyFourFromEachOfAHundredAddressesHoldUpNoRequestFromAnoth
     ASSERT_GE(support::mostOpenFiles(), kAddresses * kEach + 500u) << "too few file descriptors for the crowd";
 
     const support::TempFolder folder;
-    const ServerProcess server(folder.path());
+    const ServerProgram server(folder.path());
     ASSERT_TRUE(server.isRunning());
     std::vector<std::string> sources;
     for (int i = 1; i <= kAddresses; ++i) sources.push_back(fmt::format("127.0.1.{}", i));

@@ -1,6 +1,12 @@
-// Packets spelled out as bytes, independently of NetPack.
+// Packets spelled out as bytes, independently of NetPack, and the bare loopback connections that carry them.
 #pragma once
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +44,37 @@ inline std::string readFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file, std::ios::binary).rdbuf();
     return text.str();
+}
+
+// A blocking connection from the given loopback address; -1 when there is none.
+inline int connectFrom(const std::string& source, const std::string& address, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(port)};
+    inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+    if (bind(socket, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(socket, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
+}
+
+// All that came before the server closed the connection, or before the time ran out.
+inline std::string receiveUntil(int socket, std::chrono::steady_clock::time_point end) {
+    std::string received;
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd waiting{socket, POLLIN, 0};
+        if (left <= std::chrono::milliseconds(0) || poll(&waiting, 1, static_cast<int>(left.count())) <= 0) {
+            return received;
+        }
+        char bytes[64 << 10];
+        const ssize_t count = recv(socket, bytes, sizeof bytes, 0);
+        if (count <= 0) return received;
+        received.append(bytes, count);
+    }
 }
 
 }  // namespace wire
