@@ -65,6 +65,18 @@ long long resetPeakMegabytes() {
     return peakMegabytes();
 }
 
+// A listener of its own on a loopback block that no other test is likely to use, whose address it sets.
+std::unique_ptr<server::Listener> listenOnAFreeBlock(std::string& address, server::Listener::Handler handler) {
+    std::random_device random;
+    std::uniform_int_distribution octet(2, 254);
+    std::unique_ptr<server::Listener> listener;
+    for (int attempt = 0; attempt < 10 && !listener; ++attempt) {
+        address = fmt::format("127.{}.{}.1", octet(random), octet(random));
+        listener = server::Listener::open(address, kServerPort, handler);
+    }
+    return listener;
+}
+
 std::string askFrom(const std::string& source, const std::string& address, int port, const std::string& request,
                     Clock::time_point end) {
     const int socket = connectFrom(source, address, port);
@@ -178,16 +190,9 @@ TEST(LargeExchange, ComesWholeUnderTlsThoughItTakesManyTurns) {
 TEST(LargeReply, IsCutShortWhereItFindsNoRoom) {
     // Larger than all that one address may hold.
     constexpr std::size_t kLarge = 32 << 20;
-    std::random_device random;
-    std::uniform_int_distribution octet(2, 254);
     std::string address;
-    std::unique_ptr<server::Listener> listener;
-    for (int attempt = 0; attempt < 10 && !listener; ++attempt) {
-        address = fmt::format("127.{}.{}.1", octet(random), octet(random));
-        listener = server::Listener::open(address, kServerPort, [](const server::Request&) {
-            return server::Reply{.body = std::string(kLarge, 'r')};
-        });
-    }
+    const auto listener = listenOnAFreeBlock(
+        address, [](const server::Request&) { return server::Reply{.body = std::string(kLarge, 'r')}; });
     ASSERT_NE(listener, nullptr);
 
     const long long before = resetPeakMegabytes();
@@ -378,20 +383,14 @@ TEST(LargeRequests, AreAnsweredWithoutACopyOfEach) {
     std::mutex mutex;
     std::condition_variable arrived;
     int inHandler = 0;
-    std::random_device random;
-    std::uniform_int_distribution octet(2, 254);
     std::string address;
-    std::unique_ptr<server::Listener> listener;
-    for (int attempt = 0; attempt < 10 && !listener; ++attempt) {
-        address = fmt::format("127.{}.{}.1", octet(random), octet(random));
-        listener = server::Listener::open(address, kServerPort, [&](const server::Request& request) {
-            std::unique_lock lock(mutex);
-            ++inHandler;
-            arrived.notify_all();
-            arrived.wait_for(lock, 5s, [&] { return inHandler == kRequests; });
-            return server::Reply{.body = std::to_string(request.body.size())};
-        });
-    }
+    const auto listener = listenOnAFreeBlock(address, [&](const server::Request& request) {
+        std::unique_lock lock(mutex);
+        ++inHandler;
+        arrived.notify_all();
+        arrived.wait_for(lock, 5s, [&] { return inHandler == kRequests; });
+        return server::Reply{.body = std::to_string(request.body.size())};
+    });
     ASSERT_NE(listener, nullptr);
     const std::string request = post(std::string(Service::kMaxBodySize, 'b'));
 

@@ -58,18 +58,7 @@ std::string unfinishedHello() {
 
 // The first flight of a real client.
 std::string realHello(int version) {
-    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
-    SSL_CTX_set_max_proto_version(context, version);
-    SSL* const tls = SSL_new(context);
-    BIO* const output = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls, BIO_new(BIO_s_mem()), output);
-    SSL_connect(tls);
-    char* bytes = nullptr;
-    const long size = BIO_get_mem_data(output, &bytes);
-    std::string hello(bytes, size);
-    SSL_free(tls);
-    SSL_CTX_free(context);
-    return hello;
+    return wire::firstFlight([version](SSL* tls) { SSL_set_max_proto_version(tls, version); });
 }
 
 // A TLS 1.3 hello that offers a group but no key for it, so that the server asks again.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "tests/server/SecureServer.h"
+#include "tests/server/Wire.h"
 #include "tests/support/Programs.h"
 #include "tests/support/TempFolder.h"
 
@@ -155,18 +156,7 @@ TEST(Tls, AStrangersBrokenSessionCostsNoPlayerHisRequest) {
 
 // The first flight of a client that offers only the costliest of the key exchanges that the server takes.
 std::string costlyHello() {
-    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
-    SSL* const tls = SSL_new(context);
-    BIO* const output = BIO_new(BIO_s_mem());
-    SSL_set_bio(tls, BIO_new(BIO_s_mem()), output);
-    SSL_set1_groups_list(tls, "P-384");
-    SSL_connect(tls);
-    char* bytes = nullptr;
-    const long size = BIO_get_mem_data(output, &bytes);
-    std::string hello(bytes, size);
-    SSL_free(tls);
-    SSL_CTX_free(context);
-    return hello;
+    return wire::firstFlight([](SSL* tls) { SSL_set1_groups_list(tls, "P-384"); });
 }
 
 TEST(Tls, AStrangerWhoStopsSendingHalfwayThroughARecordIsLetGoAtOnce) {

@@ -1,7 +1,9 @@
-// Packets spelled out as bytes, independently of NetPack, and the bare loopback connections that carry them.
+// Packets spelled out as bytes, independently of NetPack, the first flight of a TLS client, and the bare loopback
+// connections that carry them.
 #pragma once
 
 #include <arpa/inet.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -44,6 +47,22 @@ inline std::string readFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << std::ifstream(file, std::ios::binary).rdbuf();
     return text.str();
+}
+
+// What a client of the TLS library sends first, set up by `configure` before it begins.
+inline std::string firstFlight(const std::function<void(SSL*)>& configure) {
+    SSL_CTX* const context = SSL_CTX_new(TLS_client_method());
+    SSL* const tls = SSL_new(context);
+    BIO* const output = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls, BIO_new(BIO_s_mem()), output);
+    configure(tls);
+    SSL_connect(tls);
+    char* bytes = nullptr;
+    const long size = BIO_get_mem_data(output, &bytes);
+    std::string flight(bytes, size);
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    return flight;
 }
 
 // A blocking connection from the given loopback address; -1 when there is none.
